@@ -47,7 +47,8 @@ std::optional<SettingsCodec::Parsed> SettingsCodec::parse(std::string_view text)
 std::string SettingsCodec::serialize(const SettingsMap& values)
 {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values) {
+    for (const auto& entry : values) {
+        const std::string& key = entry.first;
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
@@ -56,7 +57,7 @@ std::string SettingsCodec::serialize(const SettingsMap& values)
                 else
                     document[key] = v;
             },
-            value);
+            entry.second);
     }
     // Strings from the game are not guaranteed UTF-8; replace bad bytes rather than throw.
     return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
