@@ -1,0 +1,69 @@
+#include "engine/audio/RecordingBackend.h"
+
+#include "engine/base/Events.h"
+
+#include <cmath>
+
+namespace kite {
+namespace {
+
+void emitSound(nlohmann::json fields) { Events::emit("sound", fields); }
+
+// 0.3f would otherwise print as 0.30000001192092896 in the event log.
+double printable(float volume) { return std::round(static_cast<double>(volume) * 1e4) / 1e4; }
+
+} // namespace
+
+void RecordingBackend::playMusic(const std::string& file, bool loop)
+{
+    m_musicStarted = true;
+    m_musicPaused = false;
+    emitSound({{"op", "music"}, {"file", file}, {"loop", loop}});
+}
+
+void RecordingBackend::stopMusic()
+{
+    m_musicStarted = false;
+    m_musicPaused = false;
+    emitSound({{"op", "musicStop"}});
+}
+
+void RecordingBackend::pauseMusic()
+{
+    m_musicPaused = true;
+    emitSound({{"op", "musicPause"}});
+}
+
+void RecordingBackend::resumeMusic()
+{
+    m_musicPaused = false;
+    emitSound({{"op", "musicResume"}});
+}
+
+void RecordingBackend::setMusicVolume(float volume) { emitSound({{"op", "musicVolume"}, {"v", printable(volume)}}); }
+
+bool RecordingBackend::isMusicPlaying() const { return m_musicStarted && !m_musicPaused && !m_allPaused; }
+
+void RecordingBackend::playEffect(unsigned id, const std::string& file, bool loop)
+{
+    emitSound({{"op", "play"}, {"file", file}, {"loop", loop}, {"id", id}});
+}
+
+void RecordingBackend::stopEffect(unsigned id) { emitSound({{"op", "stop"}, {"id", id}}); }
+void RecordingBackend::stopAllEffects() { emitSound({{"op", "stopAll"}}); }
+void RecordingBackend::preloadEffect(const std::string& file) { emitSound({{"op", "preload"}, {"file", file}}); }
+void RecordingBackend::setEffectsVolume(float volume) { emitSound({{"op", "effectsVolume"}, {"v", printable(volume)}}); }
+
+void RecordingBackend::pauseAll()
+{
+    m_allPaused = true;
+    emitSound({{"op", "pauseAll"}});
+}
+
+void RecordingBackend::resumeAll()
+{
+    m_allPaused = false;
+    emitSound({{"op", "resumeAll"}});
+}
+
+} // namespace kite
