@@ -64,7 +64,7 @@ inline constexpr Pose spa{
     .tilt = 9.2,
     .leftEye = {306, 869},
     .rightEye = {392, 883},
-    .eyeRadius = 28,
+    .eyeRadius = 31,
     .nose = {356, 833},
     .mouth = {366, 745},
     .mouthWidth = 92,
@@ -227,6 +227,11 @@ inline constexpr Pose title{
     .leftFoot = {578, 132},
     .rightFoot = {662, 132},
     .footRadius = 34,
+    .eyeFramePattern = "",
+    .eyeFrames = 0,
+    .eyesPosition = {},
+    .eyesWidth = 0,
+    .eyesHeight = 0,
 };
 
 } // namespace assetgen::zorbu

@@ -1,0 +1,44 @@
+#pragma once
+
+// Draws the zorbu of a scene from its pose (Zorbu.h). Overlay pictures of other modules can use the
+// same outlines (headPath, bodyPath) to clip dirt, foam or dresses to the character exactly.
+
+#include <cairo.h>
+
+#include "Vec2.h"
+#include "Zorbu.h"
+
+namespace assetgen::zorbu {
+
+// A picture that the scene centres on `centre`, one pixel per design unit.
+struct Frame {
+    Vec2 centre;
+    int width = 0;
+    int height = 0;
+
+    constexpr Vec2 px(Vec2 design) const { return toPicture(design, centre, width, height); }
+};
+
+// The frame of the scene's character picture itself.
+constexpr Frame characterFrame(const Pose& pose) { return {pose.position, pose.width, pose.height}; }
+// The frame of the scene's blinking-eyes picture.
+constexpr Frame eyesFrame(const Pose& pose) { return {pose.eyesPosition, pose.eyesWidth, pose.eyesHeight}; }
+
+// Closed sub-paths of the fluffy head (without the ears) and the pear-shaped body, in the pixels
+// of `frame`.
+void headPath(cairo_t* cr, const Pose& pose, const Frame& frame);
+void bodyPath(cairo_t* cr, const Pose& pose, const Frame& frame);
+
+struct Look {
+    bool wave = false;      // the right arm raised, waving
+    bool scalpOnly = false; // a smooth head top, for a head that gets its hair from strands
+};
+
+// The whole character, eyes open, into `frame`.
+void drawZorbu(cairo_t* cr, const Pose& pose, const Frame& frame, const Look& look);
+
+// Both eyes with their lids lowered by `lid` (0 open, 1 closed), the fur of the lids matching the
+// head exactly, so that the picture can lie over the character's own eyes.
+void drawEyes(cairo_t* cr, const Pose& pose, const Frame& frame, double lid);
+
+} // namespace assetgen::zorbu
