@@ -1,0 +1,6 @@
+#include "QelEaseBackIn.h"
+
+kite::EaseBackIn* QelEaseBackIn::applyAction(kite::ActionInterval* action)
+{
+    return kite::EaseBackIn::create(action);
+}

@@ -1,0 +1,6 @@
+#include "QelEaseBackInOut.h"
+
+kite::EaseBackInOut* QelEaseBackInOut::applyAction(kite::ActionInterval* action)
+{
+    return kite::EaseBackInOut::create(action);
+}

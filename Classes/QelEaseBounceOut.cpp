@@ -1,0 +1,6 @@
+#include "QelEaseBounceOut.h"
+
+kite::EaseBounceOut* QelEaseBounceOut::applyEaseBounceOut(kite::ActionInterval* action)
+{
+    return kite::EaseBounceOut::create(action);
+}

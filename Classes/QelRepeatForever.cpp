@@ -1,0 +1,6 @@
+#include "QelRepeatForever.h"
+
+kite::RepeatForever* QelRepeatForever::applyRepeatForever(kite::ActionInterval* action)
+{
+    return kite::RepeatForever::create(action);
+}
