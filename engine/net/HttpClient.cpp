@@ -2,10 +2,18 @@
 
 #include "engine/base/Events.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scheduler.h"
 
 #include <utility>
 
 namespace kite {
+namespace {
+
+const std::string kDispatchKey = "kite.http.dispatchResponses";
+
+} // namespace
 
 HttpClient& HttpClient::shared()
 {
@@ -85,11 +93,28 @@ void HttpClient::shutdown()
 
 void HttpClient::wantFrames(bool want)
 {
+    if (!m_frameHook) {
+        scheduleOnDirector(want);
+        return;
+    }
     if (want == m_framesWanted)
         return;
     m_framesWanted = want;
-    if (m_frameHook)
-        m_frameHook(*this, want);
+    m_frameHook(*this, want);
+}
+
+void HttpClient::scheduleOnDirector(bool want)
+{
+    // Asked every time rather than remembered: Director::reset drops every schedule.
+    if (!want) {
+        if (Director::exists())
+            Director::shared().getScheduler()->unschedule(kDispatchKey, this);
+        return;
+    }
+    Scheduler& scheduler = *Director::shared().getScheduler();
+    if (!scheduler.isScheduled(kDispatchKey, this))
+        scheduler.schedule([this](float) { dispatchResponses(); }, this, kDispatchKey, 0.f, kRepeatForever, 0.f,
+                           false);
 }
 
 } // namespace kite

@@ -41,8 +41,9 @@ public:
     std::chrono::milliseconds connectTimeout() const { return m_connectTimeout; }
     std::chrono::milliseconds totalTimeout() const { return m_totalTimeout; }
 
-    // How dispatchResponses gets called each frame: the director installs a hook that schedules
-    // it (called with true when the first request goes out, false when none is left).
+    // How dispatchResponses gets called each frame. By default the client schedules it on the
+    // director's scheduler while requests are out; a hook replaces that (called with true when the
+    // first request goes out, false when none is left).
     using FrameHook = std::function<void(HttpClient& client, bool wantFrames)>;
     void setFrameHook(FrameHook hook) { m_frameHook = std::move(hook); }
 
@@ -50,6 +51,7 @@ public:
 
 private:
     void wantFrames(bool want);
+    void scheduleOnDirector(bool want);
 
     HttpWorker m_worker;
     std::map<std::uint64_t, RefPtr<HttpRequest>> m_pending;

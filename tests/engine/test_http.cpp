@@ -1,6 +1,7 @@
 // The HTTP client against a real server on 127.0.0.1 (HttpTestServer, in this process).
 
 #include "engine/net/HttpClient.h"
+#include "engine/scene/Director.h"
 
 #include "HttpTestServer.h"
 #include "ServiceTestHelpers.h"
@@ -253,6 +254,28 @@ TEST_F(HttpTest, FrameHookIsAskedForFramesOnlyWhileRequestsAreOut)
     EXPECT_EQ(asks, std::vector<bool>{true});
     runFramesUntilDelivered(client);
     EXPECT_EQ(asks, (std::vector<bool>{true, false}));
+}
+
+TEST_F(HttpTest, DirectorFramesDeliverResponsesWithoutAnyExplicitDispatch)
+{
+    kite::Director& director = kite::Director::shared();
+    director.reset();
+    HttpClient client;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::optional<Seen> seen;
+        client.send(makeRequest(m_server.url("/ok"), seen).get());
+        const auto giveUp = std::chrono::steady_clock::now() + 60s;
+        while (!seen && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(2ms);
+            director.step(1.f / 60);
+        }
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_EQ(seen->code, 200);
+        EXPECT_EQ(client.pendingCount(), 0u);
+        // A reset drops every schedule; the next send must schedule the delivery again.
+        director.reset();
+    }
 }
 
 } // namespace
