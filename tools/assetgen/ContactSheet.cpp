@@ -1,16 +1,15 @@
 #include "ContactSheet.h"
 
-#include <cairo.h>
-#include <vorbis/vorbisfile.h>
+#include "Canvas.h"
+#include "Style.h"
 
 #include <algorithm>
+#include <cairo.h>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
-
-#include "Canvas.h"
-#include "Style.h"
+#include <vorbis/vorbisfile.h>
 
 namespace assetgen {
 
@@ -19,8 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kColumns = 14;
-constexpr int kCell = 150;       // picture area of a cell
-constexpr int kLabel = 34;       // two lines of name and size below it
+constexpr int kCell = 150; // picture area of a cell
+constexpr int kLabel = 34; // two lines of name and size below it
 constexpr int kMargin = 16;
 constexpr int kListColumns = 3;
 constexpr int kListLine = 18;
@@ -45,8 +44,8 @@ void checkerboard(cairo_t* cr, double x, double y, double size)
         for (int col = 0; col * square < size; ++col) {
             const double shade = (row + col) % 2 ? 0.86 : 0.95;
             cairo_set_source_rgb(cr, shade, shade, shade);
-            cairo_rectangle(cr, x + col * square, y + row * square,
-                            std::min(square, size - col * square), std::min(square, size - row * square));
+            cairo_rectangle(cr, x + col * square, y + row * square, std::min(square, size - col * square),
+                std::min(square, size - row * square));
             cairo_fill(cr);
         }
 }
@@ -79,30 +78,28 @@ void label(cairo_t* cr, const std::string& s, double x, double y, double size, d
 double oggDuration(const fs::path& file)
 {
     OggVorbis_File vf;
-    if (ov_fopen(file.c_str(), &vf) != 0)
-        return -1;
+    if (ov_fopen(file.c_str(), &vf) != 0) return -1;
     const double seconds = ov_time_total(&vf, -1);
     ov_clear(&vf);
     return seconds;
 }
 
-std::vector<SheetEntry> writeContactSheet(const fs::path& assetDir, const std::vector<std::string>& names,
-                                          const fs::path& sheetFile)
+std::vector<SheetEntry> writeContactSheet(
+    const fs::path& assetDir, const std::vector<std::string>& names, const fs::path& sheetFile)
 {
     std::vector<SheetEntry> pictures, others;
     for (const auto& name : names) {
         const fs::path file = assetDir / name;
-        if (!fs::exists(file))
-            continue;
+        if (!fs::exists(file)) continue;
         if (endsWith(name, ".png")) {
-            pictures.push_back({name, ""});
+            pictures.push_back({ name, "" });
         } else if (endsWith(name, ".ogg")) {
             const double seconds = oggDuration(file);
             char buffer[32];
             std::snprintf(buffer, sizeof buffer, seconds < 0 ? "undecodable" : "%.2f s", seconds);
-            others.push_back({name, buffer});
+            others.push_back({ name, buffer });
         } else {
-            others.push_back({name, kiloBytes(fs::file_size(file))});
+            others.push_back({ name, kiloBytes(fs::file_size(file)) });
         }
     }
 
@@ -159,8 +156,7 @@ std::vector<SheetEntry> writeContactSheet(const fs::path& assetDir, const std::v
     const auto png = sheet.png();
     std::ofstream out(sheetFile, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + sheetFile.string());
+    if (!out) throw std::runtime_error("cannot write " + sheetFile.string());
 
     std::vector<SheetEntry> listing = pictures;
     listing.insert(listing.end(), others.begin(), others.end());

@@ -17,8 +17,7 @@ struct SheetEntry {
 
 // Builds the sheet from the files `names` in `assetDir`. Returns the listing it wrote.
 std::vector<SheetEntry> writeContactSheet(const std::filesystem::path& assetDir,
-                                          const std::vector<std::string>& names,
-                                          const std::filesystem::path& sheetFile);
+    const std::vector<std::string>& names, const std::filesystem::path& sheetFile);
 
 // Seconds of an Ogg Vorbis file, or a negative number if it cannot be decoded.
 double oggDuration(const std::filesystem::path& file);

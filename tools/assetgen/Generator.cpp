@@ -1,5 +1,7 @@
 #include "Generator.h"
 
+#include "Canvas.h"
+
 #include <algorithm>
 #include <atomic>
 #include <fstream>
@@ -7,8 +9,6 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
-
-#include "Canvas.h"
 
 namespace assetgen {
 
@@ -18,17 +18,13 @@ RegistryCheck checkRegistry(const Registry& registry, const std::vector<std::str
 {
     RegistryCheck check;
     for (const auto& name : manifest)
-        if (!registry.has(name))
-            check.missing.push_back(name);
-    auto known = [&](const std::string& name) {
-        return std::binary_search(manifest.begin(), manifest.end(), name);
-    };
+        if (!registry.has(name)) check.missing.push_back(name);
+    auto known
+        = [&](const std::string& name) { return std::binary_search(manifest.begin(), manifest.end(), name); };
     for (const auto& [name, entry] : registry.pictures())
-        if (!known(name))
-            check.unknown.push_back(name);
+        if (!known(name)) check.unknown.push_back(name);
     for (const auto& [name, make] : registry.bytes())
-        if (!known(name))
-            check.unknown.push_back(name);
+        if (!known(name)) check.unknown.push_back(name);
     check.duplicates = registry.duplicates();
     std::sort(check.unknown.begin(), check.unknown.end());
     return check;
@@ -48,49 +44,42 @@ void writeFileAtomically(const fs::path& path, const std::vector<std::uint8_t>& 
     {
         std::ifstream existing(path, std::ios::binary);
         if (existing) {
-            const std::vector<std::uint8_t> old((std::istreambuf_iterator<char>(existing)),
-                                                std::istreambuf_iterator<char>());
-            if (old == bytes)
-                return;
+            const std::vector<std::uint8_t> old(
+                (std::istreambuf_iterator<char>(existing)), std::istreambuf_iterator<char>());
+            if (old == bytes) return;
         }
     }
     const fs::path partial = path.parent_path() / ("." + path.filename().string() + ".partial");
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            throw std::runtime_error("cannot write " + partial.string());
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) throw std::runtime_error("cannot write " + partial.string());
     }
     fs::rename(partial, path);
 }
 
 GenerateResult generate(const Registry& registry, const std::vector<std::string>& names,
-                        const fs::path& outDir, unsigned jobs,
-                        const std::function<void(const Progress&)>& progress)
+    const fs::path& outDir, unsigned jobs, const std::function<void(const Progress&)>& progress)
 {
     fs::create_directories(outDir);
 
     // Sounds take longest; starting them first keeps every thread busy until the end.
     std::vector<const std::string*> order;
     for (const auto& name : names)
-        if (!registry.pictures().count(name))
-            order.push_back(&name);
+        if (!registry.pictures().count(name)) order.push_back(&name);
     for (const auto& name : names)
-        if (registry.pictures().count(name))
-            order.push_back(&name);
+        if (registry.pictures().count(name)) order.push_back(&name);
 
     GenerateResult result;
     Progress counts;
     counts.total = order.size();
     std::mutex lock;
-    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> next { 0 };
 
     auto work = [&] {
         for (;;) {
             const std::size_t index = next.fetch_add(1);
-            if (index >= order.size())
-                return;
+            if (index >= order.size()) return;
             const std::string& name = *order[index];
             const auto picture = registry.pictures().find(name);
             const bool isPicture = picture != registry.pictures().end();
@@ -102,8 +91,7 @@ GenerateResult generate(const Registry& registry, const std::vector<std::string>
                     bytes = renderPicture(picture->second);
                 else
                     bytes = registry.bytes().at(name)();
-                if (bytes.empty())
-                    throw std::runtime_error("made no bytes");
+                if (bytes.empty()) throw std::runtime_error("made no bytes");
                 size = bytes.size();
                 writeFileAtomically(outDir / name, bytes);
             } catch (const std::exception& e) {
@@ -118,8 +106,7 @@ GenerateResult generate(const Registry& registry, const std::vector<std::string>
             }
             ++counts.done;
             ++(isPicture ? counts.pictures : counts.others);
-            if (progress)
-                progress(counts);
+            if (progress) progress(counts);
         }
     };
 

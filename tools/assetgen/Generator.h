@@ -3,6 +3,8 @@
 // Checks the registry against the manifest and makes the selected assets in parallel, writing each
 // file atomically, so that an interrupted run never leaves a half-written asset behind.
 
+#include "Registry.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,13 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "Registry.h"
-
 namespace assetgen {
 
 struct RegistryCheck {
-    std::vector<std::string> missing;    // named by the game, but nothing makes it
-    std::vector<std::string> unknown;    // made, but the game never asks for it
+    std::vector<std::string> missing; // named by the game, but nothing makes it
+    std::vector<std::string> unknown; // made, but the game never asks for it
     std::vector<std::string> duplicates; // registered more than once
 };
 
@@ -42,8 +42,7 @@ std::vector<std::uint8_t> renderPicture(const PictureEntry& entry);
 // Makes every name of `names` (each must be registered) into `outDir` with `jobs` threads.
 // `progress` is called from the worker threads, one call at a time.
 GenerateResult generate(const Registry& registry, const std::vector<std::string>& names,
-                        const std::filesystem::path& outDir, unsigned jobs,
-                        const std::function<void(const Progress&)>& progress);
+    const std::filesystem::path& outDir, unsigned jobs, const std::function<void(const Progress&)>& progress);
 
 // Writes `bytes` to `path` through a temporary file in the same folder and a rename. A file that
 // already holds exactly these bytes is left untouched.

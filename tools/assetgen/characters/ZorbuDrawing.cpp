@@ -1,10 +1,10 @@
 #include "ZorbuDrawing.h"
 
+#include "Style.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "Style.h"
 
 namespace assetgen::zorbu {
 
@@ -32,7 +32,7 @@ double smoothstep(double e0, double e1, double x)
 // A closed, scalloped outline around (cx, cy): `lobes` soft bumps with small notches between them.
 // `narrowTop` narrows the upper half (a pear); `smoothTop` fades the bumps out over the upper half.
 void fluffy(cairo_t* cr, double cx, double cy, double rx, double ry, int lobes, double depth,
-            double narrowTop = 0, bool smoothTop = false, double phase = 0)
+    double narrowTop = 0, bool smoothTop = false, double phase = 0)
 {
     constexpr int samples = 360;
     cairo_new_sub_path(cr);
@@ -86,7 +86,7 @@ Vec2 earCentre(const Pose& pose, const Frame& frame, double side)
 {
     const Vec2 head = frame.px(pose.headCentre);
     const double phi = side * radians(40) + canvasTilt(pose);
-    return {head.x + std::sin(phi) * pose.headRadius * 0.9, head.y - std::cos(phi) * pose.headRadius * 0.9};
+    return { head.x + std::sin(phi) * pose.headRadius * 0.9, head.y - std::cos(phi) * pose.headRadius * 0.9 };
 }
 
 void ear(cairo_t* cr, const Pose& pose, const Frame& frame, double side, double outline)
@@ -98,7 +98,7 @@ void ear(cairo_t* cr, const Pose& pose, const Frame& frame, double side, double 
     rotatedEllipse(cr, c, r * 0.27, r * 0.36, phi);
     fillSoft(cr, palette::lilac);
     strokeOutline(cr, outline);
-    const Vec2 inner{c.x + std::sin(phi) * r * 0.04, c.y - std::cos(phi) * r * 0.04};
+    const Vec2 inner { c.x + std::sin(phi) * r * 0.04, c.y - std::cos(phi) * r * 0.04 };
     cairo_new_path(cr);
     rotatedEllipse(cr, inner, r * 0.15, r * 0.23, phi);
     fillSoft(cr, palette::blush);
@@ -183,41 +183,58 @@ void mouth(cairo_t* cr, const Pose& pose, const Frame& frame, double outline)
     mouthShape(cr, w);
     strokeOutline(cr, outline * 0.85);
     // Little dimples at the corners of the smile.
-    for (double side : {-1.0, 1.0}) {
+    for (double side : { -1.0, 1.0 }) {
         cairo_new_path(cr);
         cairo_arc(cr, side * w * 0.52, -h * 0.2, w * 0.07, side < 0 ? pi * 0.55 : pi * -0.55,
-                  side < 0 ? pi * 1.45 : pi * 0.45);
+            side < 0 ? pi * 1.45 : pi * 0.45);
         strokeOutline(cr, outline * 0.6);
     }
     cairo_restore(cr);
 }
 
-void eye(cairo_t* cr, const Pose& pose, const Frame& frame, Vec2 design, double side, double lid,
-         double outline)
+// Moves the origin to the eye's centre and turns with the head.
+void enterEye(cairo_t* cr, const Pose& pose, const Frame& frame, Vec2 design)
 {
     const Vec2 c = frame.px(design);
-    const double ry = pose.eyeRadius, rx = ry * 0.84;
-    cairo_save(cr);
     cairo_translate(cr, c.x, c.y);
     cairo_rotate(cr, canvasTilt(pose));
+}
 
+void lashes(cairo_t* cr, double rx, double ry, double side, double outline, double y)
+{
+    // Three short lashes at the outer top of the eye, above `y` (the upper edge of the lid).
+    for (int i = 0; i < 3; ++i) {
+        const double a = radians(side < 0 ? 205 + i * 20 : -25 - i * 20);
+        const double x0 = std::cos(a) * rx * 0.95, y0 = y * (0.55 + 0.45 * std::abs(std::sin(a)));
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x0 + std::cos(a) * ry * 0.32, y0 + std::sin(a) * ry * 0.32);
+        strokeOutline(cr, outline * 0.6);
+    }
+}
+
+void eyeball(cairo_t* cr, const Pose& pose, const Frame& frame, Vec2 design, double side, double outline)
+{
+    const double ry = pose.eyeRadius, rx = ry * 0.84;
+    cairo_save(cr);
+    enterEye(cr, pose, frame, design);
     cairo_new_path(cr);
     ellipse(cr, 0, 0, rx, ry);
     fillSoft(cr, palette::white);
     cairo_save(cr);
     cairo_clip(cr);
-    // The pupils look a little inwards and down, at the child holding the device.
-    const double px = -side * rx * 0.1, py = ry * 0.12, pr = ry * 0.6;
+    const Circle iris = irisOf(pose, side);
+    const double px = iris.centre.x, py = iris.centre.y, pr = iris.radius;
     cairo_new_path(cr);
     circle(cr, px, py, pr);
-    cairo_pattern_t* iris = cairo_pattern_create_radial(px, py - pr * 0.3, pr * 0.1, px, py, pr);
-    cairo_pattern_add_color_stop_rgb(iris, 0, kPupil.r, kPupil.g, kPupil.b);
-    cairo_pattern_add_color_stop_rgb(iris, 0.75, kPupil.r, kPupil.g, kPupil.b);
+    cairo_pattern_t* gradient = cairo_pattern_create_radial(px, py - pr * 0.3, pr * 0.1, px, py, pr);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, kPupil.r, kPupil.g, kPupil.b);
+    cairo_pattern_add_color_stop_rgb(gradient, 0.75, kPupil.r, kPupil.g, kPupil.b);
     const Rgb rim = mix(kPupil, palette::deepLilac, 0.55);
-    cairo_pattern_add_color_stop_rgb(iris, 1, rim.r, rim.g, rim.b);
-    cairo_set_source(cr, iris);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, rim.r, rim.g, rim.b);
+    cairo_set_source(cr, gradient);
     cairo_fill(cr);
-    cairo_pattern_destroy(iris);
+    cairo_pattern_destroy(gradient);
     cairo_new_path(cr);
     circle(cr, px - pr * 0.32, py - pr * 0.36, pr * 0.34);
     fillFlat(cr, palette::white);
@@ -226,57 +243,61 @@ void eye(cairo_t* cr, const Pose& pose, const Frame& frame, Vec2 design, double 
     fillFlat(cr, palette::white);
     cairo_new_path(cr);
     cairo_restore(cr);
+    ellipse(cr, 0, 0, rx, ry);
+    strokeOutline(cr, outline * 0.8);
+    lashes(cr, rx, ry, side, outline, -ry);
+    cairo_restore(cr);
+}
 
-    if (lid > 0) {
-        cairo_save(cr);
-        // The lid is fur: the head's own fill, so it cannot be told from the head around it.
-        const double edge = -ry + lid * 2 * ry;
+void lid(cairo_t* cr, const Pose& pose, const Frame& frame, Vec2 design, double side, double closed,
+    double outline)
+{
+    const double ry = pose.eyeRadius, rx = ry * 0.84;
+    // The fur reaches a little past the eye's outline, so that it also covers whatever lies on the
+    // eye (coloured lenses) when the lid is down.
+    const double grow = outline * 0.4 + 1.5;
+    const double edge = -ry - grow + closed * 2 * (ry + grow);
+    cairo_save(cr);
+    enterEye(cr, pose, frame, design);
+    if (closed > 0) {
         cairo_save(cr);
         cairo_new_path(cr);
-        ellipse(cr, 0, 0, rx, ry);
+        ellipse(cr, 0, 0, rx + grow, ry + grow);
         cairo_clip(cr);
         cairo_rectangle(cr, -rx * 2, -ry * 2, rx * 4, ry * 2 + edge);
         cairo_clip(cr);
+        // The lid is fur: the head's own fill, so that it cannot be told from the head around it.
         cairo_rotate(cr, -canvasTilt(pose));
+        const Vec2 c = frame.px(design);
         cairo_translate(cr, -c.x, -c.y);
         cairo_new_path(cr);
         headPath(cr, pose, frame);
         fillSoft(cr, palette::lilac);
         cairo_new_path(cr);
         cairo_restore(cr);
-        if (lid < 1) {
-            cairo_new_path(cr);
-            ellipse(cr, 0, 0, rx, ry);
-            cairo_clip(cr);
-            cairo_new_path(cr);
-            cairo_move_to(cr, -rx * 1.2, edge);
-            cairo_curve_to(cr, -rx * 0.4, edge + ry * 0.12, rx * 0.4, edge + ry * 0.12, rx * 1.2, edge);
-            strokeOutline(cr, outline * 0.75);
-        } else {
-            cairo_new_path(cr);
-            cairo_move_to(cr, -rx * 0.78, ry * 0.05);
-            cairo_curve_to(cr, -rx * 0.4, ry * 0.6, rx * 0.4, ry * 0.6, rx * 0.78, ry * 0.05);
-            strokeOutline(cr, outline * 0.8);
-        }
-        cairo_restore(cr);
+        cairo_new_path(cr);
+        ellipse(cr, 0, 0, rx, ry);
+        strokeOutline(cr, outline * 0.8);
     }
-    cairo_restore(cr);
-
-    cairo_save(cr);
-    cairo_translate(cr, c.x, c.y);
-    cairo_rotate(cr, canvasTilt(pose));
-    cairo_new_path(cr);
-    ellipse(cr, 0, 0, rx, ry);
-    strokeOutline(cr, outline * 0.8);
-    if (lid >= 1) {
-        // Two lashes at the outer corner of a closed eye.
-        for (int i = 0; i < 2; ++i) {
-            const double a = radians(side < 0 ? 200 + i * 22 : -20 - i * 22);
-            cairo_new_path(cr);
-            cairo_move_to(cr, std::cos(a) * rx * 0.85, ry * 0.2 + std::sin(a) * ry * 0.2);
-            cairo_line_to(cr, std::cos(a) * rx * 1.2, ry * 0.2 + std::sin(a) * ry * 0.55);
-            strokeOutline(cr, outline * 0.6);
-        }
+    if (closed > 0 && closed < 1) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        ellipse(cr, 0, 0, rx + 1, ry + 1);
+        cairo_clip(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, -rx * 1.2, edge);
+        cairo_curve_to(cr, -rx * 0.4, edge + ry * 0.14, rx * 0.4, edge + ry * 0.14, rx * 1.2, edge);
+        strokeOutline(cr, outline * 0.75);
+        cairo_restore(cr);
+        lashes(cr, rx, ry, side, outline, edge);
+    } else if (closed >= 1) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -rx * 0.78, ry * 0.05);
+        cairo_curve_to(cr, -rx * 0.4, ry * 0.6, rx * 0.4, ry * 0.6, rx * 0.78, ry * 0.05);
+        strokeOutline(cr, outline * 0.8);
+        lashes(cr, rx, ry * 0.4, side, outline, ry * 0.2);
+    } else {
+        lashes(cr, rx, ry, side, outline, -ry);
     }
     cairo_restore(cr);
 }
@@ -305,16 +326,24 @@ void drawZorbu(cairo_t* cr, const Pose& pose, const Frame& frame, const Look& lo
     const Vec2 body = frame.px(pose.bodyCentre);
     const double armThickness = pose.bodyRadiusX * 0.36;
 
+    cairo_save(cr);
+    if (look.bust) {
+        // The body ends behind the item strips; nothing shows below them.
+        cairo_rectangle(cr, 0, 0, frame.width, frame.px({ 0, 100 }).y);
+        cairo_clip(cr);
+    }
     // Ground shadow, tail and arms lie behind the body.
-    groundShadow(cr, (frame.px(pose.leftFoot).x + frame.px(pose.rightFoot).x) / 2,
-                 frame.px(pose.leftFoot).y + pose.footRadius * 0.55,
-                 std::abs(frame.px(pose.rightFoot).x - frame.px(pose.leftFoot).x) / 2 + pose.footRadius * 1.6,
-                 pose.footRadius * 0.45);
-    cairo_new_path(cr);
-    fluffy(cr, body.x + pose.bodyRadiusX * 0.92, body.y + pose.bodyRadiusY * 0.42, pose.bodyRadiusX * 0.26,
-           pose.bodyRadiusX * 0.24, 7, 0.2);
-    fillSoft(cr, lighter(palette::lilac, 0.25));
-    strokeOutline(cr, outline);
+    if (!look.bust) {
+        groundShadow(cr, (frame.px(pose.leftFoot).x + frame.px(pose.rightFoot).x) / 2,
+            frame.px(pose.leftFoot).y + pose.footRadius * 0.55,
+            std::abs(frame.px(pose.rightFoot).x - frame.px(pose.leftFoot).x) / 2 + pose.footRadius * 1.6,
+            pose.footRadius * 0.45);
+        cairo_new_path(cr);
+        fluffy(cr, body.x + pose.bodyRadiusX * 0.92, body.y + pose.bodyRadiusY * 0.42,
+            pose.bodyRadiusX * 0.26, pose.bodyRadiusX * 0.24, 7, 0.2);
+        fillSoft(cr, lighter(palette::lilac, 0.25));
+        strokeOutline(cr, outline);
+    }
 
     limb(cr, frame.px(pose.leftShoulder), frame.px(pose.leftHand), armThickness, outline);
     limb(cr, frame.px(pose.rightShoulder), frame.px(pose.rightHand), armThickness, outline);
@@ -326,7 +355,7 @@ void drawZorbu(cairo_t* cr, const Pose& pose, const Frame& frame, const Look& lo
 
     cairo_new_path(cr);
     fluffy(cr, body.x, body.y + pose.bodyRadiusY * 0.2, pose.bodyRadiusX * 0.62, pose.bodyRadiusY * 0.62, 18,
-           0.035, 0.12);
+        0.035, 0.12);
     fillSoft(cr, palette::cream);
     strokeOutline(cr, outline * 0.5, darker(palette::cream, 0.25));
 
@@ -341,7 +370,7 @@ void drawZorbu(cairo_t* cr, const Pose& pose, const Frame& frame, const Look& lo
         }
     }
 
-    for (const Vec2 foot : {pose.leftFoot, pose.rightFoot}) {
+    for (const Vec2 foot : { pose.leftFoot, pose.rightFoot }) {
         const Vec2 f = frame.px(foot);
         cairo_new_path(cr);
         ellipse(cr, f.x, f.y, pose.footRadius * 1.15, pose.footRadius * 0.72);
@@ -349,7 +378,8 @@ void drawZorbu(cairo_t* cr, const Pose& pose, const Frame& frame, const Look& lo
         strokeOutline(cr, outline);
         for (int toe = -1; toe <= 1; ++toe) {
             cairo_new_path(cr);
-            circle(cr, f.x + toe * pose.footRadius * 0.42, f.y + pose.footRadius * 0.18, pose.footRadius * 0.16);
+            circle(
+                cr, f.x + toe * pose.footRadius * 0.42, f.y + pose.footRadius * 0.18, pose.footRadius * 0.16);
             fillFlat(cr, palette::blush);
             cairo_new_path(cr);
         }
@@ -368,7 +398,8 @@ void drawZorbu(cairo_t* cr, const Pose& pose, const Frame& frame, const Look& lo
         for (int i = -1; i <= 1; ++i) {
             cairo_new_path(cr);
             const double r = pose.headRadius * 0.09;
-            cairo_arc(cr, top.x + i * r * 1.2, top.y + r * 0.9 - (i == 0 ? r * 0.3 : 0), r, pi * 1.05, pi * 1.95);
+            cairo_arc(
+                cr, top.x + i * r * 1.2, top.y + r * 0.9 - (i == 0 ? r * 0.3 : 0), r, pi * 1.05, pi * 1.95);
             strokeOutline(cr, outline * 0.7);
         }
     }
@@ -377,14 +408,23 @@ void drawZorbu(cairo_t* cr, const Pose& pose, const Frame& frame, const Look& lo
     cheek(cr, frame.px(pose.rightCheek), pose.headRadius * 0.2);
     nose(cr, pose, frame, outline);
     mouth(cr, pose, frame, outline);
-    drawEyes(cr, pose, frame, 0);
+    eyeball(cr, pose, frame, pose.leftEye, -1, outline);
+    eyeball(cr, pose, frame, pose.rightEye, 1, outline);
+    cairo_restore(cr);
 }
 
-void drawEyes(cairo_t* cr, const Pose& pose, const Frame& frame, double lid)
+void drawEyes(cairo_t* cr, const Pose& pose, const Frame& frame, double closed)
 {
     const double outline = outlineFor(pose);
-    eye(cr, pose, frame, pose.leftEye, -1, lid, outline);
-    eye(cr, pose, frame, pose.rightEye, 1, lid, outline);
+    lid(cr, pose, frame, pose.leftEye, -1, closed, outline);
+    lid(cr, pose, frame, pose.rightEye, 1, closed, outline);
+}
+
+Circle irisOf(const Pose& pose, double side)
+{
+    // The pupils look a little inwards and down, at the child holding the device.
+    const double ry = pose.eyeRadius, rx = ry * 0.84;
+    return { { -side * rx * 0.1, ry * 0.12 }, ry * 0.6 };
 }
 
 } // namespace assetgen::zorbu

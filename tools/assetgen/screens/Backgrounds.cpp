@@ -2,12 +2,12 @@
 // four activity scenes. Calm, pale colours, so that the character and the items stand out in front.
 // Pixel rows run top-down: design y is 1024 minus the row.
 
-#include <cmath>
-#include <numbers>
-
 #include "Random.h"
 #include "ScreenModules.h"
 #include "Style.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace assetgen::screens {
 
@@ -133,7 +133,7 @@ void drawTitleBackground(cairo_t* cr, int, int)
 {
     paintVertical(cr, 0, H, lighter(palette::sky, 0.25), lighter(palette::cream, 0.3));
     // The rainbow arc behind the title.
-    const Rgb bands[] = {palette::coral, palette::sun, palette::mint, palette::sky, palette::lilac};
+    const Rgb bands[] = { palette::coral, palette::sun, palette::mint, palette::sky, palette::lilac };
     for (int i = 0; i < 5; ++i) {
         cairo_new_path(cr);
         cairo_arc(cr, W / 2.0, 640, 430 - i * 34, pi, 2 * pi);
@@ -182,7 +182,7 @@ void drawSelection(cairo_t* cr, int, int)
     cairo_move_to(cr, -10, 40);
     cairo_curve_to(cr, 200, 110, 560, 110, W + 10, 40);
     strokeOutline(cr, 4, calm(palette::plum, 0.4));
-    const Rgb flags[] = {palette::coral, palette::sun, palette::mint, palette::sky, palette::blush};
+    const Rgb flags[] = { palette::coral, palette::sun, palette::mint, palette::sky, palette::blush };
     for (int i = 0; i < 11; ++i) {
         const double t = (i + 0.5) / 11;
         const double x = -10 + t * (W + 20);
@@ -340,7 +340,7 @@ void curtain(cairo_t* cr, double x0, double x1, double y1, Rgb colour, bool left
         cairo_new_path(cr);
         cairo_move_to(cr, x, 0);
         cairo_curve_to(cr, x - (left ? 1 : -1) * 10, y1 * 0.4, x + (left ? -1 : 1) * w * 0.25, y1 * 0.7,
-                       x + (left ? -1 : 1) * w * 0.15, y1);
+            x + (left ? -1 : 1) * w * 0.15, y1);
         strokeOutline(cr, 5, darker(colour, 0.15));
     }
     cairo_restore(cr);
@@ -368,11 +368,10 @@ void drawDressUpBackground(cairo_t* cr, int, int)
     cairo_move_to(cr, 60, 120);
     cairo_line_to(cr, 708, 120);
     strokeOutline(cr, 12, calm(palette::plum, 0.35));
-    const Rgb clothes[] = {palette::sky, palette::sun, palette::coral, palette::blush, palette::lilac};
+    const Rgb clothes[] = { palette::sky, palette::sun, palette::coral, palette::blush, palette::lilac };
     for (int i = 0; i < 9; ++i) {
         const double x = 110 + i * 68;
-        if (i >= 3 && i <= 5)
-            continue; // room for the zorbu's head
+        if (i >= 3 && i <= 5) continue; // room for the zorbu's head
         cairo_new_path(cr);
         cairo_arc(cr, x, 112, 9, pi, 2.3 * pi);
         strokeOutline(cr, 4, calm(palette::plum, 0.35));

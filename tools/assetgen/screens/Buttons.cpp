@@ -5,12 +5,12 @@
 // its idle animation has run), the settings buttons at the averaged factor, the title's settings
 // button at one pixel per design unit.
 
-#include <string>
-#include <vector>
-
 #include "Icons.h"
 #include "ScreenModules.h"
 #include "Style.h"
+
+#include <string>
+#include <vector>
 
 namespace assetgen::screens {
 
@@ -42,7 +42,7 @@ void drawHitBox(cairo_t* cr, int size)
     cairo_new_path(cr);
     circle(cr, s * 0.5, s * 0.56, s * 0.3);
     fillFlat(cr, palette::lilac);
-    for (double side : {-1.0, 1.0}) {
+    for (double side : { -1.0, 1.0 }) {
         cairo_new_path(cr);
         circle(cr, s * (0.5 + side * 0.22), s * 0.3, s * 0.1);
         fillFlat(cr, palette::lilac);
@@ -59,36 +59,36 @@ void drawHitBox(cairo_t* cr, int size)
 
 void addButtons(Registry& registry)
 {
-    const std::vector<ButtonSpec> buttons{
+    const std::vector<ButtonSpec> buttons {
         // Splash and title screen.
-        {"play_portrait.png", 240, palette::mint, Icon::Play},
-        {"mainScreenplay_button.png", 300, palette::mint, Icon::Play},
-        {"mainScreenmore_button.png", 220, palette::sun, Icon::More},
-        {"mainScreensound_on.png", 220, palette::sky, Icon::SoundOn},
-        {"mainScreensound_off.png", 220, palette::sky, Icon::SoundOff},
-        {"mainScreensetting_button.png", 130, palette::coral, Icon::Settings},
-        {"LEVEL_SCREENback-button.png", 180, palette::coral, Icon::Back},
+        { "play_portrait.png", 240, palette::mint, Icon::Play },
+        { "mainScreenplay_button.png", 300, palette::mint, Icon::Play },
+        { "mainScreenmore_button.png", 220, palette::sun, Icon::More },
+        { "mainScreensound_on.png", 220, palette::sky, Icon::SoundOn },
+        { "mainScreensound_off.png", 220, palette::sky, Icon::SoundOff },
+        { "mainScreensetting_button.png", 130, palette::coral, Icon::Settings },
+        { "LEVEL_SCREENback-button.png", 180, palette::coral, Icon::Back },
         // The settings panel of every activity.
-        {"setting.png", 110, palette::coral, Icon::Settings},
-        {"setting_menu.png", 110, palette::mint, Icon::Home},
-        {"setting_sound_on.png", 110, palette::sky, Icon::SoundOn},
-        {"setting_sound_off.png", 110, palette::sky, Icon::SoundOff},
-        {"setting_share.png", 110, palette::sun, Icon::Share},
+        { "setting.png", 110, palette::coral, Icon::Settings },
+        { "setting_menu.png", 110, palette::mint, Icon::Home },
+        { "setting_sound_on.png", 110, palette::sky, Icon::SoundOn },
+        { "setting_sound_off.png", 110, palette::sky, Icon::SoundOff },
+        { "setting_share.png", 110, palette::sun, Icon::Share },
         // Make-up and dress-up: the hair band's pinch buttons and the paging arrows.
-        {"zoom-in-button00.png", 90, palette::blush, Icon::ZoomIn},
-        {"zoom-out-button.png", 90, palette::blush, Icon::ZoomOut},
-        {"left-side-button.png", 90, palette::blush, Icon::TurnLeft},
-        {"right-side-button.png", 90, palette::blush, Icon::TurnRight},
-        {"Dressup_back_button.png", 80, palette::sun, Icon::Back},
-        {"Dressup_next_button.png", 80, palette::sun, Icon::Next},
+        { "zoom-in-button00.png", 90, palette::blush, Icon::ZoomIn },
+        { "zoom-out-button.png", 90, palette::blush, Icon::ZoomOut },
+        { "left-side-button.png", 90, palette::blush, Icon::TurnLeft },
+        { "right-side-button.png", 90, palette::blush, Icon::TurnRight },
+        { "Dressup_back_button.png", 80, palette::sun, Icon::Back },
+        { "Dressup_next_button.png", 80, palette::sun, Icon::Next },
     };
     for (const auto& b : buttons)
-        registry.addPicture(b.name, b.size, b.size,
-                            [b](cairo_t* cr, int, int) { drawButton(cr, b.size, b.face, b.icon); });
+        registry.addPicture(
+            b.name, b.size, b.size, [b](cairo_t* cr, int, int) { drawButton(cr, b.size, b.face, b.icon); });
 
     // Hit boxes of the spa: their size is what the item interactions test against.
-    for (auto [name, size] : {std::pair{"Icon-72.png", 72}, std::pair{"Icon-Small-50.png", 50},
-                              std::pair{"Icon-Small.png", 29}})
+    for (auto [name, size] : { std::pair { "Icon-72.png", 72 }, std::pair { "Icon-Small-50.png", 50 },
+             std::pair { "Icon-Small.png", 29 } })
         registry.addPicture(name, size, size, [size = size](cairo_t* cr, int, int) { drawHitBox(cr, size); });
 }
 

@@ -3,13 +3,13 @@
 // The screen shows them squashed (0.8 of the horizontal and 0.6 of the vertical factor), so they are
 // drawn in the proportions they are seen in and stretched vertically to cancel the squash.
 
-#include <cmath>
-#include <functional>
-#include <numbers>
-
 #include "Random.h"
 #include "ScreenModules.h"
 #include "Style.h"
+
+#include <cmath>
+#include <functional>
+#include <numbers>
 
 namespace assetgen::screens {
 
@@ -30,15 +30,22 @@ void bubble(cairo_t* cr, double x, double y, double r)
 
 void rubberDuck(cairo_t* cr, double x, double y, double s)
 {
-    shape(cr, [&] { ellipse(cr, x, y, s * 0.62, s * 0.4); }, palette::sun, kOutline);
-    shape(cr, [&] { ellipse(cr, x - s * 0.05, y - s * 0.02, s * 0.3, s * 0.2); }, darker(palette::sun, 0.12),
-          kThinOutline);
-    shape(cr, [&] { circle(cr, x + s * 0.3, y - s * 0.45, s * 0.3); }, palette::sun, kOutline);
-    shape(cr, [&] {
-        cairo_move_to(cr, x + s * 0.55, y - s * 0.5);
-        cairo_curve_to(cr, x + s * 0.85, y - s * 0.55, x + s * 0.9, y - s * 0.35, x + s * 0.55, y - s * 0.33);
-        cairo_close_path(cr);
-    }, rgb(0xFF9A3C), kThinOutline);
+    shape(
+        cr, [&] { ellipse(cr, x, y, s * 0.62, s * 0.4); }, palette::sun, kOutline);
+    shape(
+        cr, [&] { ellipse(cr, x - s * 0.05, y - s * 0.02, s * 0.3, s * 0.2); }, darker(palette::sun, 0.12),
+        kThinOutline);
+    shape(
+        cr, [&] { circle(cr, x + s * 0.3, y - s * 0.45, s * 0.3); }, palette::sun, kOutline);
+    shape(
+        cr,
+        [&] {
+            cairo_move_to(cr, x + s * 0.55, y - s * 0.5);
+            cairo_curve_to(
+                cr, x + s * 0.85, y - s * 0.55, x + s * 0.9, y - s * 0.35, x + s * 0.55, y - s * 0.33);
+            cairo_close_path(cr);
+        },
+        rgb(0xFF9A3C), kThinOutline);
     cairo_new_path(cr);
     circle(cr, x + s * 0.36, y - s * 0.52, s * 0.06);
     fillFlat(cr, palette::plum);
@@ -71,9 +78,12 @@ void drawMakeUp(cairo_t* cr)
     cairo_save(cr);
     cairo_translate(cr, 165, 200);
     cairo_rotate(cr, -0.25);
-    shape(cr, [&] { roundedRect(cr, -22, 90, 44, 150, 20); }, palette::blush, kOutline);
-    shape(cr, [&] { ellipse(cr, 0, 0, 112, 128); }, palette::blush, kOutline);
-    shape(cr, [&] { ellipse(cr, 0, 0, 88, 104); }, lighter(palette::sky, 0.55), kThinOutline);
+    shape(
+        cr, [&] { roundedRect(cr, -22, 90, 44, 150, 20); }, palette::blush, kOutline);
+    shape(
+        cr, [&] { ellipse(cr, 0, 0, 112, 128); }, palette::blush, kOutline);
+    shape(
+        cr, [&] { ellipse(cr, 0, 0, 88, 104); }, lighter(palette::sky, 0.55), kThinOutline);
     glossyHighlight(cr, -35, -45, 30, 16, 0.9);
     cairo_new_path(cr);
     cairo_move_to(cr, 30, -60);
@@ -84,15 +94,20 @@ void drawMakeUp(cairo_t* cr)
     cairo_save(cr);
     cairo_translate(cr, 315, 260);
     cairo_rotate(cr, 0.18);
-    shape(cr, [&] {
-        cairo_move_to(cr, -26, -40);
-        cairo_line_to(cr, -26, -95);
-        cairo_curve_to(cr, -26, -125, 0, -140, 26, -150);
-        cairo_line_to(cr, 26, -40);
-        cairo_close_path(cr);
-    }, palette::coral, kOutline);
-    shape(cr, [&] { roundedRect(cr, -34, -45, 68, 40, 8); }, palette::sun, kOutline);
-    shape(cr, [&] { roundedRect(cr, -38, -8, 76, 120, 14); }, palette::deepLilac, kOutline);
+    shape(
+        cr,
+        [&] {
+            cairo_move_to(cr, -26, -40);
+            cairo_line_to(cr, -26, -95);
+            cairo_curve_to(cr, -26, -125, 0, -140, 26, -150);
+            cairo_line_to(cr, 26, -40);
+            cairo_close_path(cr);
+        },
+        palette::coral, kOutline);
+    shape(
+        cr, [&] { roundedRect(cr, -34, -45, 68, 40, 8); }, palette::sun, kOutline);
+    shape(
+        cr, [&] { roundedRect(cr, -38, -8, 76, 120, 14); }, palette::deepLilac, kOutline);
     glossyHighlight(cr, -18, 30, 8, 40, 0.6);
     cairo_restore(cr);
     sparkle(cr, 300, 90, 26);
@@ -111,17 +126,22 @@ void drawDressUp(cairo_t* cr)
     cairo_line_to(cr, 325, 150);
     cairo_close_path(cr);
     strokeOutline(cr, 10, palette::plum);
-    shape(cr, [&] {
-        cairo_move_to(cr, 165, 140);
-        cairo_curve_to(cr, 185, 165, 235, 165, 255, 140);
-        cairo_line_to(cr, 275, 230);
-        cairo_curve_to(cr, 330, 300, 355, 350, 360, 390);
-        cairo_curve_to(cr, 280, 410, 140, 410, 60, 390);
-        cairo_curve_to(cr, 65, 350, 90, 300, 145, 230);
-        cairo_close_path(cr);
-    }, palette::coral, kOutline);
-    shape(cr, [&] { roundedRect(cr, 140, 222, 140, 28, 12); }, palette::sun, kThinOutline);
-    shape(cr, [&] { heart(cr, 210, 236, 40); }, palette::blush, kThinOutline);
+    shape(
+        cr,
+        [&] {
+            cairo_move_to(cr, 165, 140);
+            cairo_curve_to(cr, 185, 165, 235, 165, 255, 140);
+            cairo_line_to(cr, 275, 230);
+            cairo_curve_to(cr, 330, 300, 355, 350, 360, 390);
+            cairo_curve_to(cr, 280, 410, 140, 410, 60, 390);
+            cairo_curve_to(cr, 65, 350, 90, 300, 145, 230);
+            cairo_close_path(cr);
+        },
+        palette::coral, kOutline);
+    shape(
+        cr, [&] { roundedRect(cr, 140, 222, 140, 28, 12); }, palette::sun, kThinOutline);
+    shape(
+        cr, [&] { heart(cr, 210, 236, 40); }, palette::blush, kThinOutline);
     for (int i = 0; i < 5; ++i) {
         cairo_new_path(cr);
         circle(cr, 110 + i * 50, 355 - (i % 2) * 40, 9);
@@ -136,13 +156,16 @@ void drawSalon(cairo_t* cr)
     cairo_save(cr);
     cairo_translate(cr, 200, 200);
     cairo_rotate(cr, -0.5);
-    shape(cr, [&] {
-        cairo_move_to(cr, -150, -12);
-        cairo_line_to(cr, 150, 18);
-        cairo_line_to(cr, 150, 52);
-        cairo_line_to(cr, -150, 52);
-        cairo_close_path(cr);
-    }, palette::mint, kOutline);
+    shape(
+        cr,
+        [&] {
+            cairo_move_to(cr, -150, -12);
+            cairo_line_to(cr, 150, 18);
+            cairo_line_to(cr, 150, 52);
+            cairo_line_to(cr, -150, 52);
+            cairo_close_path(cr);
+        },
+        palette::mint, kOutline);
     cairo_restore(cr);
     cairo_save(cr);
     cairo_translate(cr, 200, 200);
@@ -157,15 +180,18 @@ void drawSalon(cairo_t* cr)
 
     cairo_save(cr);
     cairo_translate(cr, 220, 250);
-    for (double side : {-1.0, 1.0}) {
+    for (double side : { -1.0, 1.0 }) {
         cairo_save(cr);
         cairo_rotate(cr, side * 0.32);
-        shape(cr, [&] {
-            cairo_move_to(cr, -10, 10);
-            cairo_curve_to(cr, -16, -60, -8, -140, 0, -175);
-            cairo_curve_to(cr, 8, -140, 16, -60, 10, 10);
-            cairo_close_path(cr);
-        }, lighter(rgb(0xB8C4D6), 0.2), kOutline);
+        shape(
+            cr,
+            [&] {
+                cairo_move_to(cr, -10, 10);
+                cairo_curve_to(cr, -16, -60, -8, -140, 0, -175);
+                cairo_curve_to(cr, 8, -140, 16, -60, 10, 10);
+                cairo_close_path(cr);
+            },
+            lighter(rgb(0xB8C4D6), 0.2), kOutline);
         // A ring handle: a thick coral stroke with plum edges.
         cairo_new_path(cr);
         ellipse(cr, 0, 70, 26, 32);
@@ -179,7 +205,8 @@ void drawSalon(cairo_t* cr)
         cairo_restore(cr);
         cairo_restore(cr);
     }
-    shape(cr, [&] { circle(cr, 0, 0, 11); }, palette::sun, kThinOutline);
+    shape(
+        cr, [&] { circle(cr, 0, 0, 11); }, palette::sun, kThinOutline);
     cairo_restore(cr);
 }
 
@@ -224,12 +251,12 @@ void addActivityCards(Registry& registry)
         Rgb colour;
         void (*picture)(cairo_t*);
     };
-    for (const Card& card : {Card{"LEVEL_SCREENspa.png", palette::sky, drawSpa},
-                             Card{"LEVEL_SCREENmake-up.png", palette::blush, drawMakeUp},
-                             Card{"LEVEL_SCREENdress-up.png", palette::mint, drawDressUp},
-                             Card{"LEVEL_SCREENhair-salon.png", palette::sun, drawSalon}})
+    for (const Card& card : { Card { "LEVEL_SCREENspa.png", palette::sky, drawSpa },
+             Card { "LEVEL_SCREENmake-up.png", palette::blush, drawMakeUp },
+             Card { "LEVEL_SCREENdress-up.png", palette::mint, drawDressUp },
+             Card { "LEVEL_SCREENhair-salon.png", palette::sun, drawSalon } })
         registry.addPicture(card.name, kWidth, kHeight,
-                            [card](cairo_t* cr, int, int) { drawCard(cr, card.colour, card.picture); });
+            [card](cairo_t* cr, int, int) { drawCard(cr, card.colour, card.picture); });
 }
 
 } // namespace assetgen::screens

@@ -1,10 +1,10 @@
 #include "Icons.h"
 
+#include "Style.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "Style.h"
 
 namespace assetgen {
 
@@ -219,7 +219,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double s)
         cairo_line_to(cr, ax, ay);
         cairo_line_to(cr, dx, dy);
         boldStroke(cr, s * 0.07, s);
-        for (auto [x, y] : {std::pair{ax, ay}, std::pair{bx, by}, std::pair{dx, dy}}) {
+        for (auto [x, y] : { std::pair { ax, ay }, std::pair { bx, by }, std::pair { dx, dy } }) {
             cairo_new_path(cr);
             circle(cr, x, y, r);
             paint(cr, s);
@@ -230,7 +230,7 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double s)
         for (int i = 0; i < 4; ++i) {
             cairo_new_path(cr);
             roundedRect(cr, cx - s * 0.36 + (i % 2) * s * 0.4, cy - s * 0.36 + (i / 2) * s * 0.4, s * 0.32,
-                        s * 0.32, s * 0.08);
+                s * 0.32, s * 0.08);
             paint(cr, s);
         }
         break;

@@ -6,7 +6,21 @@
 
 namespace assetgen {
 
-enum class Icon { Play, Back, Next, Home, SoundOn, SoundOff, Settings, Share, More, ZoomIn, ZoomOut, TurnLeft, TurnRight };
+enum class Icon {
+    Play,
+    Back,
+    Next,
+    Home,
+    SoundOn,
+    SoundOff,
+    Settings,
+    Share,
+    More,
+    ZoomIn,
+    ZoomOut,
+    TurnLeft,
+    TurnRight
+};
 
 // Draws `icon` centred on (cx, cy), fitting a square of side `size`.
 void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size);

@@ -40,14 +40,14 @@ void drawTray(cairo_t* cr, int width, int height, Rgb colour, bool dotted)
 
 void addPanels(Registry& registry)
 {
-    // The tool and item trays fill the lower 226 design units, where the tools stand.
-    registry.addPicture("HAIR_SALON_panel.png", 768, 240,
-                        [](cairo_t* cr, int w, int h) { drawTray(cr, w, h, palette::blush, true); });
-    registry.addPicture("Spa_panel.png", 768, 240,
-                        [](cairo_t* cr, int w, int h) { drawTray(cr, w, h, palette::mint, true); });
+    // The tool and item trays fill the lower 206 design units; the tools stand on them.
+    registry.addPicture("HAIR_SALON_panel.png", 768, 200,
+        [](cairo_t* cr, int w, int h) { drawTray(cr, w, h, palette::blush, true); });
+    registry.addPicture("Spa_panel.png", 768, 200,
+        [](cairo_t* cr, int w, int h) { drawTray(cr, w, h, palette::mint, true); });
     // Two of these strips lie 100 units apart: one holds the kind buttons, one the thumbnails.
-    registry.addPicture("PENAL.png", 768, 104,
-                        [](cairo_t* cr, int w, int h) { drawTray(cr, w, h, palette::sun, false); });
+    registry.addPicture(
+        "PENAL.png", 768, 104, [](cairo_t* cr, int w, int h) { drawTray(cr, w, h, palette::sun, false); });
 }
 
 } // namespace assetgen::screens

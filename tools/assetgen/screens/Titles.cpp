@@ -1,12 +1,12 @@
 // "Quillimo" as the title picture for each language the title screen knows: bouncy letters, each in
 // its own colour, with a thick outline and a drop shadow.
 
+#include "ScreenModules.h"
+#include "Style.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "ScreenModules.h"
-#include "Style.h"
 
 namespace assetgen::screens {
 
@@ -36,11 +36,11 @@ std::vector<std::string> characters(const std::string& utf8)
 
 void drawTitle(cairo_t* cr, const TitleSpec& spec)
 {
-    const Rgb colours[] = {palette::coral, palette::sun, palette::mint, palette::sky, palette::blush,
-                           palette::lilac};
+    const Rgb colours[]
+        = { palette::coral, palette::sun, palette::mint, palette::sky, palette::blush, palette::lilac };
     const auto letters = characters(spec.text);
     cairo_select_font_face(cr, spec.family, CAIRO_FONT_SLANT_NORMAL,
-                           spec.thinFont ? CAIRO_FONT_WEIGHT_NORMAL : CAIRO_FONT_WEIGHT_BOLD);
+        spec.thinFont ? CAIRO_FONT_WEIGHT_NORMAL : CAIRO_FONT_WEIGHT_BOLD);
 
     // The largest size at which the whole word fits with room for the outline and the bounce.
     double size = 170;
@@ -124,11 +124,12 @@ void drawTitle(cairo_t* cr, const TitleSpec& spec)
 
 void addTitles(Registry& registry)
 {
-    for (const TitleSpec& spec : {TitleSpec{"mainScreenquillimo.png", "Quillimo", "Comfortaa", false},
-                                  TitleSpec{"mainScreen_titleSpanish.png", "¡Quillimo!", "Comfortaa", false},
-                                  TitleSpec{"mainScreen_titleRussian.png", "Квиллимо", "Comfortaa", false},
-                                  TitleSpec{"mainScreen_titleJapanese.png", "クイリモ", "MotoyaLMaru", true}})
-        registry.addPicture(spec.name, kWidth, kHeight, [spec](cairo_t* cr, int, int) { drawTitle(cr, spec); });
+    for (const TitleSpec& spec : { TitleSpec { "mainScreenquillimo.png", "Quillimo", "Comfortaa", false },
+             TitleSpec { "mainScreen_titleSpanish.png", "¡Quillimo!", "Comfortaa", false },
+             TitleSpec { "mainScreen_titleRussian.png", "Квиллимо", "Comfortaa", false },
+             TitleSpec { "mainScreen_titleJapanese.png", "クイリモ", "MotoyaLMaru", true } })
+        registry.addPicture(
+            spec.name, kWidth, kHeight, [spec](cairo_t* cr, int, int) { drawTitle(cr, spec); });
 }
 
 } // namespace assetgen::screens

@@ -59,26 +59,12 @@ void soapBubble(cairo_t* cr, double cx, double cy, double r, double outline)
     cairo_restore(cr);
 }
 
-void foamPatch(cairo_t* cr, double cx, double cy, double rx, double ry, std::uint64_t seed,
-               double density, double outline)
+void foamPuffs(cairo_t* cr, std::vector<Puff> puffs, std::uint64_t seed, double outline, Rgb tint)
 {
-    Random rnd(seed);
-    struct Puff {
-        double x, y, r;
-    };
-    std::vector<Puff> puffs;
-    const int count = std::max(4, static_cast<int>(density * (rx * ry) / 420.0));
-    const double base = std::min(rx, ry) * 0.34;
-    for (int i = 0; i < count; ++i) {
-        // Uniform in the ellipse, with puffs a bit smaller towards the rim.
-        const double a = rnd.range(0, 2 * pi);
-        const double d = std::sqrt(rnd.unit());
-        const double r = base * rnd.range(0.55, 1.0) * (1.1 - 0.45 * d);
-        puffs.push_back({cx + std::cos(a) * d * (rx - r * 0.8), cy + std::sin(a) * d * (ry - r * 0.8), r});
-    }
+    if (puffs.empty())
+        return;
     // Larger puffs first so that the small ones sit on top of them.
     std::sort(puffs.begin(), puffs.end(), [](const Puff& a, const Puff& b) { return a.r > b.r; });
-
     // One outline around the whole heap first, then the puffs without outlines: a cloud, not a pile
     // of separate circles.
     cairo_new_path(cr);
@@ -90,26 +76,47 @@ void foamPatch(cairo_t* cr, double cx, double cy, double rx, double ry, std::uin
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
     cairo_restore(cr);
+    double meanR = 0;
     for (const auto& p : puffs) {
+        meanR += p.r / puffs.size();
         cairo_new_path(cr);
         circle(cr, p.x, p.y, p.r);
         cairo_pattern_t* g = cairo_pattern_create_radial(p.x - p.r * 0.3, p.y - p.r * 0.35, p.r * 0.1,
                                                          p.x, p.y, p.r);
+        const Rgb mid = mix(rgb(0xFAFCFF), tint, 0.8);
+        const Rgb shade = mix(kFoamShade, darker(tint, 0.15), tint.r + tint.g + tint.b < 2.99 ? 0.85 : 0);
         cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
-        cairo_pattern_add_color_stop_rgb(g, 0.6, 0.98, 0.99, 1);
-        cairo_pattern_add_color_stop_rgb(g, 1, kFoamShade.r, kFoamShade.g, kFoamShade.b);
+        cairo_pattern_add_color_stop_rgb(g, 0.6, mid.r, mid.g, mid.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, shade.r, shade.g, shade.b);
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     }
     // A few clear bubbles on the foam.
-    const int bubbles = std::max(2, count / 5);
+    Random rnd(seed ^ 0x5bd1e995u);
+    const int bubbles = std::max(2, static_cast<int>(puffs.size()) / 5);
     for (int i = 0; i < bubbles; ++i) {
-        const double a = rnd.range(0, 2 * pi);
-        const double d = std::sqrt(rnd.unit()) * 0.8;
-        soapBubble(cr, cx + std::cos(a) * d * rx, cy + std::sin(a) * d * ry, base * rnd.range(0.3, 0.55),
-                   std::max(1.2, outline * 0.6));
+        const auto& on = puffs[static_cast<std::size_t>(rnd.next() % puffs.size())];
+        soapBubble(cr, on.x + rnd.range(-0.4, 0.4) * on.r, on.y + rnd.range(-0.4, 0.4) * on.r,
+                   meanR * rnd.range(0.3, 0.5), std::max(1.2, outline * 0.6));
     }
+}
+
+void foamPatch(cairo_t* cr, double cx, double cy, double rx, double ry, std::uint64_t seed,
+               double density, double outline, Rgb tint)
+{
+    Random rnd(seed);
+    std::vector<Puff> puffs;
+    const int count = std::max(4, static_cast<int>(density * (rx * ry) / 420.0));
+    const double base = std::min(rx, ry) * 0.34;
+    for (int i = 0; i < count; ++i) {
+        // Uniform in the ellipse, with puffs a bit smaller towards the rim.
+        const double a = rnd.range(0, 2 * pi);
+        const double d = std::sqrt(rnd.unit());
+        const double r = base * rnd.range(0.55, 1.0) * (1.1 - 0.45 * d);
+        puffs.push_back({cx + std::cos(a) * d * (rx - r * 0.8), cy + std::sin(a) * d * (ry - r * 0.8), r});
+    }
+    foamPuffs(cr, std::move(puffs), seed, outline, tint);
 }
 
 void waterDrop(cairo_t* cr, double cx, double cy, double height, double alpha, double outline)
@@ -211,7 +218,7 @@ void sponge(cairo_t* cr, double cx, double cy, double w, double h, Rgb colour)
         fillFlat(cr, darker(colour, 0.3), 0.85);
     }
     cairo_new_path(cr);
-    foamPatch(cr, cx - w * 0.12, y + h * 0.18, w * 0.28, h * 0.16, static_cast<std::uint64_t>(w), 1.4, 2.5);
+    foamPatch(cr, cx - w * 0.05, y + h * 0.2, w * 0.36, h * 0.2, static_cast<std::uint64_t>(w), 2.2, 2.5);
 }
 
 void sprayBottle(cairo_t* cr, double cx, double cy, double w, double h, Rgb body, bool greyForTint)

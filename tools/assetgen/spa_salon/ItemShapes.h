@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "Style.h"
 
@@ -15,10 +16,22 @@ namespace assetgen::items {
 // One soap bubble: a clear disc with a tinted rim, a window highlight and a thin outline.
 void soapBubble(cairo_t* cr, double cx, double cy, double r, double outline = kThinOutline);
 
+// One round puff of foam.
+struct Puff {
+    double x = 0;
+    double y = 0;
+    double r = 0;
+};
+
+// Foam made of the given puffs: one outline around all of them, white puffs with a soft blue-grey
+// shade (or puffs of `tint`), and a few clear bubbles on top scattered by `seed`.
+void foamPuffs(cairo_t* cr, std::vector<Puff> puffs, std::uint64_t seed, double outline = kThinOutline,
+               Rgb tint = palette::white);
+
 // A heap of foam inside the ellipse (cx, cy, rx, ry): white puffs with a soft blue-grey shade and a
 // few clear bubbles on top. `seed` varies the scatter; `density` scales the number of puffs.
 void foamPatch(cairo_t* cr, double cx, double cy, double rx, double ry, std::uint64_t seed,
-               double density = 1.0, double outline = kThinOutline);
+               double density = 1.0, double outline = kThinOutline, Rgb tint = palette::white);
 
 // A water drop with its tip up (sky blue, white gleam).
 void waterDrop(cairo_t* cr, double cx, double cy, double height, double alpha = 1.0,
