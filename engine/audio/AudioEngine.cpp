@@ -12,28 +12,31 @@ AudioEngine& AudioEngine::shared()
     return instance;
 }
 
-AudioEngine::AudioEngine() : AudioEngine(nullptr) {}
+AudioEngine::AudioEngine()
+    : AudioEngine(nullptr)
+{
+}
 
 AudioEngine::AudioEngine(std::unique_ptr<AudioBackend> backend) { setBackend(std::move(backend)); }
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend)
 {
     m_backend = backend ? std::move(backend) : std::make_unique<RecordingBackend>();
-    if (m_musicVolume != 1.f)
-        m_backend->setMusicVolume(m_musicVolume);
-    if (m_effectsVolume != 1.f)
-        m_backend->setEffectsVolume(m_effectsVolume);
+    if (m_musicVolume != 1.f) m_backend->setMusicVolume(m_musicVolume);
+    if (m_effectsVolume != 1.f) m_backend->setEffectsVolume(m_effectsVolume);
 }
 
 float AudioEngine::clampVolume(float volume)
 {
     // NaN fails every comparison and ends up silent rather than loud.
-    if (!(volume > 0.f))
-        return 0.f;
+    if (!(volume > 0.f)) return 0.f;
     return std::min(volume, 1.f);
 }
 
-void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) { m_backend->playMusic(file, loop); }
+void AudioEngine::playBackgroundMusic(const std::string& file, bool loop)
+{
+    m_backend->playMusic(file, loop);
+}
 void AudioEngine::stopBackgroundMusic() { m_backend->stopMusic(); }
 void AudioEngine::pauseBackgroundMusic() { m_backend->pauseMusic(); }
 void AudioEngine::resumeBackgroundMusic() { m_backend->resumeMusic(); }
@@ -49,8 +52,7 @@ bool AudioEngine::isBackgroundMusicPlaying() const { return m_backend->isMusicPl
 unsigned AudioEngine::playEffect(const std::string& file, bool loop)
 {
     // Four billion effects in one run would wrap; 0 stays reserved for "none" even then.
-    if (++m_lastEffectId == 0)
-        ++m_lastEffectId;
+    if (++m_lastEffectId == 0) ++m_lastEffectId;
     m_backend->playEffect(m_lastEffectId, file, loop);
     return m_lastEffectId;
 }

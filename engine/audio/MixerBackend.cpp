@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -15,7 +14,7 @@ namespace kite {
 namespace {
 
 // SDL_mixer keeps its state in the process; two backends would fight over it.
-std::atomic<bool> g_deviceOpen{false};
+std::atomic<bool> g_deviceOpen { false };
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
@@ -48,7 +47,10 @@ std::unique_ptr<MixerBackend> MixerBackend::create(Options options)
     return std::unique_ptr<MixerBackend>(new MixerBackend(channels));
 }
 
-MixerBackend::MixerBackend(int channels) : m_channels(static_cast<std::size_t>(channels)) {}
+MixerBackend::MixerBackend(int channels)
+    : m_channels(static_cast<std::size_t>(channels))
+{
+}
 
 MixerBackend::~MixerBackend()
 {
@@ -65,14 +67,12 @@ MixerBackend::~MixerBackend()
 
 Mix_Chunk* MixerBackend::chunkFor(const std::string& file)
 {
-    if (auto found = m_chunks.find(file); found != m_chunks.end())
-        return found->second.get();
+    if (auto found = m_chunks.find(file); found != m_chunks.end()) return found->second.get();
     const std::filesystem::path path = FileUtils::shared().fullPathForAsset(file);
     ChunkPtr chunk;
     if (!path.empty()) {
         chunk.reset(Mix_LoadWAV(path.c_str()));
-        if (!chunk)
-            log("audio: cannot load effect \"{}\": {}", file, Mix_GetError());
+        if (!chunk) log("audio: cannot load effect \"{}\": {}", file, Mix_GetError());
     }
     return m_chunks.emplace(file, std::move(chunk)).first->second.get();
 }
@@ -84,10 +84,8 @@ int MixerBackend::channelToReplace() const
     int oldest = -1;
     for (int ch = 0; ch < channelCount(); ++ch) {
         const Channel& c = m_channels[static_cast<std::size_t>(ch)];
-        if (c.loop || !Mix_Playing(ch))
-            continue;
-        if (oldest < 0 || c.startedAt < m_channels[static_cast<std::size_t>(oldest)].startedAt)
-            oldest = ch;
+        if (c.loop || !Mix_Playing(ch)) continue;
+        if (oldest < 0 || c.startedAt < m_channels[static_cast<std::size_t>(oldest)].startedAt) oldest = ch;
     }
     return oldest;
 }
@@ -95,8 +93,7 @@ int MixerBackend::channelToReplace() const
 void MixerBackend::playEffect(unsigned id, const std::string& file, bool loop)
 {
     Mix_Chunk* chunk = chunkFor(file);
-    if (!chunk)
-        return;
+    if (!chunk) return;
     const int loops = loop ? -1 : 0;
     int ch = Mix_PlayChannel(-1, chunk, loops);
     if (ch < 0) {
@@ -112,20 +109,19 @@ void MixerBackend::playEffect(unsigned id, const std::string& file, bool loop)
             return;
         }
     }
-    m_channels[static_cast<std::size_t>(ch)] = Channel{id, loop, ++m_playCount};
+    m_channels[static_cast<std::size_t>(ch)] = Channel { id, loop, ++m_playCount };
 }
 
 void MixerBackend::stopEffect(unsigned id)
 {
-    if (id == 0)
-        return;
+    if (id == 0) return;
     for (int ch = 0; ch < channelCount(); ++ch) {
         Channel& c = m_channels[static_cast<std::size_t>(ch)];
         if (c.id == id) {
             // A channel that finished on its own still carries its id until reused; halting it
             // then is harmless.
             Mix_HaltChannel(ch);
-            c = Channel{};
+            c = Channel {};
         }
     }
 }
@@ -134,7 +130,7 @@ void MixerBackend::stopAllEffects()
 {
     Mix_HaltChannel(-1);
     for (Channel& c : m_channels)
-        c = Channel{};
+        c = Channel {};
 }
 
 void MixerBackend::setEffectsVolume(float volume) { Mix_Volume(-1, mixerVolume(volume)); }
@@ -146,7 +142,7 @@ std::vector<unsigned> MixerBackend::playingEffectIds() const
         if (m_channels[static_cast<std::size_t>(ch)].id != 0 && Mix_Playing(ch))
             playing.push_back(&m_channels[static_cast<std::size_t>(ch)]);
     std::sort(playing.begin(), playing.end(),
-              [](const Channel* a, const Channel* b) { return a->startedAt < b->startedAt; });
+        [](const Channel* a, const Channel* b) { return a->startedAt < b->startedAt; });
     std::vector<unsigned> ids;
     for (const Channel* c : playing)
         ids.push_back(c->id);
@@ -157,9 +153,8 @@ MixerBackend::OutputSpec MixerBackend::outputSpec() const
 {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels))
-        return {};
-    return {frequency, channels, format == AUDIO_S16SYS};
+    if (!Mix_QuerySpec(&frequency, &format, &channels)) return {};
+    return { frequency, channels, format == AUDIO_S16SYS };
 }
 
 void MixerBackend::playMusic(const std::string& file, bool loop)
@@ -169,8 +164,7 @@ void MixerBackend::playMusic(const std::string& file, bool loop)
         m_music.reset();
         m_musicFile.clear();
         const std::filesystem::path path = FileUtils::shared().fullPathForAsset(file);
-        if (path.empty())
-            return;
+        if (path.empty()) return;
         m_music.reset(Mix_LoadMUS(path.c_str()));
         if (!m_music) {
             log("audio: cannot load music \"{}\": {}", file, Mix_GetError());
@@ -216,8 +210,7 @@ void MixerBackend::resumeAll()
 {
     Mix_Resume(-1);
     // Music the game paused on its own stays paused.
-    if (!m_musicPausedByCaller)
-        Mix_ResumeMusic();
+    if (!m_musicPausedByCaller) Mix_ResumeMusic();
 }
 
 } // namespace kite

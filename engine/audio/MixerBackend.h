@@ -35,7 +35,7 @@ public:
 
     // Opens the audio device; nullptr and one log line when it cannot.
     static std::unique_ptr<MixerBackend> create(Options options);
-    static std::unique_ptr<MixerBackend> create() { return create(Options{}); }
+    static std::unique_ptr<MixerBackend> create() { return create(Options {}); }
     ~MixerBackend() override;
     MixerBackend(const MixerBackend&) = delete;
     MixerBackend& operator=(const MixerBackend&) = delete;

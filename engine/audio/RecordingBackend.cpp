@@ -7,7 +7,11 @@
 namespace kite {
 namespace {
 
-void emitSound(nlohmann::json fields) { Events::emit("sound", fields); }
+// Headless runs without an event log pay for no JSON.
+template <typename Build> void emitSound(Build&& build)
+{
+    if (Events::hasSink()) Events::emit("sound", build());
+}
 
 // 0.3f would otherwise print as 0.30000001192092896 in the event log.
 double printable(float volume) { return std::round(static_cast<double>(volume) * 1e4) / 1e4; }
@@ -18,52 +22,69 @@ void RecordingBackend::playMusic(const std::string& file, bool loop)
 {
     m_musicStarted = true;
     m_musicPaused = false;
-    emitSound({{"op", "music"}, {"file", file}, {"loop", loop}});
+    emitSound([&] { return nlohmann::json { { "op", "music" }, { "file", file }, { "loop", loop } }; });
 }
 
 void RecordingBackend::stopMusic()
 {
     m_musicStarted = false;
     m_musicPaused = false;
-    emitSound({{"op", "musicStop"}});
+    emitSound([&] { return nlohmann::json { { "op", "musicStop" } }; });
 }
 
 void RecordingBackend::pauseMusic()
 {
     m_musicPaused = true;
-    emitSound({{"op", "musicPause"}});
+    emitSound([&] { return nlohmann::json { { "op", "musicPause" } }; });
 }
 
 void RecordingBackend::resumeMusic()
 {
     m_musicPaused = false;
-    emitSound({{"op", "musicResume"}});
+    emitSound([&] { return nlohmann::json { { "op", "musicResume" } }; });
 }
 
-void RecordingBackend::setMusicVolume(float volume) { emitSound({{"op", "musicVolume"}, {"v", printable(volume)}}); }
+void RecordingBackend::setMusicVolume(float volume)
+{
+    emitSound([&] { return nlohmann::json { { "op", "musicVolume" }, { "v", printable(volume) } }; });
+}
 
 bool RecordingBackend::isMusicPlaying() const { return m_musicStarted && !m_musicPaused && !m_allPaused; }
 
 void RecordingBackend::playEffect(unsigned id, const std::string& file, bool loop)
 {
-    emitSound({{"op", "play"}, {"file", file}, {"loop", loop}, {"id", id}});
+    emitSound([&] {
+        return nlohmann::json { { "op", "play" }, { "file", file }, { "loop", loop }, { "id", id } };
+    });
 }
 
-void RecordingBackend::stopEffect(unsigned id) { emitSound({{"op", "stop"}, {"id", id}}); }
-void RecordingBackend::stopAllEffects() { emitSound({{"op", "stopAll"}}); }
-void RecordingBackend::preloadEffect(const std::string& file) { emitSound({{"op", "preload"}, {"file", file}}); }
-void RecordingBackend::setEffectsVolume(float volume) { emitSound({{"op", "effectsVolume"}, {"v", printable(volume)}}); }
+void RecordingBackend::stopEffect(unsigned id)
+{
+    emitSound([&] { return nlohmann::json { { "op", "stop" }, { "id", id } }; });
+}
+void RecordingBackend::stopAllEffects()
+{
+    emitSound([&] { return nlohmann::json { { "op", "stopAll" } }; });
+}
+void RecordingBackend::preloadEffect(const std::string& file)
+{
+    emitSound([&] { return nlohmann::json { { "op", "preload" }, { "file", file } }; });
+}
+void RecordingBackend::setEffectsVolume(float volume)
+{
+    emitSound([&] { return nlohmann::json { { "op", "effectsVolume" }, { "v", printable(volume) } }; });
+}
 
 void RecordingBackend::pauseAll()
 {
     m_allPaused = true;
-    emitSound({{"op", "pauseAll"}});
+    emitSound([&] { return nlohmann::json { { "op", "pauseAll" } }; });
 }
 
 void RecordingBackend::resumeAll()
 {
     m_allPaused = false;
-    emitSound({{"op", "resumeAll"}});
+    emitSound([&] { return nlohmann::json { { "op", "resumeAll" } }; });
 }
 
 } // namespace kite

@@ -30,7 +30,7 @@ public:
 private:
     bool m_musicStarted = false;
     bool m_musicPaused = false; // by pauseMusic
-    bool m_allPaused = false;   // by pauseAll
+    bool m_allPaused = false; // by pauseAll
 };
 
 } // namespace kite

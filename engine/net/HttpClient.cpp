@@ -33,10 +33,9 @@ void HttpClient::setTimeouts(std::chrono::milliseconds connect, std::chrono::mil
 
 void HttpClient::send(HttpRequest* request)
 {
-    if (!request)
-        return;
+    if (!request) return;
     const char* method = HttpRequest::methodName(request->getRequestType());
-    Events::emit("http", {{"method", method}, {"url", request->getUrl()}});
+    Events::emit("http", { { "method", method }, { "url", request->getUrl() } });
     if (m_shutDown) {
         log("http: the client is shut down; {} {} is not sent", method, request->getUrl());
         return;
@@ -61,22 +60,19 @@ void HttpClient::dispatchResponses()
 {
     for (HttpWorker::Result& result : m_worker.takeResults()) {
         auto found = m_pending.find(result.serial);
-        if (found == m_pending.end())
-            continue;
+        if (found == m_pending.end()) continue;
         // Out of the table before the callback, which may send again.
         RefPtr<HttpRequest> request = std::move(found->second);
         m_pending.erase(found);
 
         const bool ok = result.completed && result.code >= 200 && result.code < 300;
         std::string error = std::move(result.error);
-        if (result.completed && !ok)
-            error = fmt::format("HTTP status {}", result.code);
+        if (result.completed && !ok) error = fmt::format("HTTP status {}", result.code);
         HttpResponse response(request.get(), result.code, ok, std::move(result.body), std::move(error));
-        Events::emit("http_done", {{"code", result.code}, {"ok", ok}});
+        Events::emit("http_done", { { "code", result.code }, { "ok", ok } });
         request->deliver(response);
     }
-    if (m_pending.empty())
-        wantFrames(false);
+    if (m_pending.empty()) wantFrames(false);
 }
 
 void HttpClient::shutdown()
@@ -97,8 +93,7 @@ void HttpClient::wantFrames(bool want)
         scheduleOnDirector(want);
         return;
     }
-    if (want == m_framesWanted)
-        return;
+    if (want == m_framesWanted) return;
     m_framesWanted = want;
     m_frameHook(*this, want);
 }
@@ -107,14 +102,13 @@ void HttpClient::scheduleOnDirector(bool want)
 {
     // Asked every time rather than remembered: Director::reset drops every schedule.
     if (!want) {
-        if (Director::exists())
-            Director::shared().getScheduler()->unschedule(kDispatchKey, this);
+        if (Director::exists()) Director::shared().getScheduler()->unschedule(kDispatchKey, this);
         return;
     }
     Scheduler& scheduler = *Director::shared().getScheduler();
     if (!scheduler.isScheduled(kDispatchKey, this))
-        scheduler.schedule([this](float) { dispatchResponses(); }, this, kDispatchKey, 0.f, kRepeatForever, 0.f,
-                           false);
+        scheduler.schedule(
+            [this](float) { dispatchResponses(); }, this, kDispatchKey, 0.f, kRepeatForever, 0.f, false);
 }
 
 } // namespace kite

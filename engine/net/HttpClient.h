@@ -59,8 +59,8 @@ private:
     bool m_shutDown = false;
     bool m_framesWanted = false;
     FrameHook m_frameHook;
-    std::chrono::milliseconds m_connectTimeout{5000};
-    std::chrono::milliseconds m_totalTimeout{15000};
+    std::chrono::milliseconds m_connectTimeout { 5000 };
+    std::chrono::milliseconds m_totalTimeout { 15000 };
 };
 
 } // namespace kite

@@ -21,8 +21,7 @@ void HttpRequest::deliver(HttpResponse& response)
     // Moved out first: the callback may set a new one, or drop the last reference on the target.
     Callback callback = std::exchange(m_callback, {});
     RefPtr<Ref> target = std::exchange(m_target, {});
-    if (callback)
-        callback(response);
+    if (callback) callback(response);
 }
 
 void HttpRequest::dropCallback()

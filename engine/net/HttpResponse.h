@@ -14,7 +14,11 @@ namespace kite {
 class HttpResponse {
 public:
     HttpResponse(HttpRequest* request, long code, bool succeed, std::string data, std::string error)
-        : m_request(request), m_code(code), m_succeed(succeed), m_data(std::move(data)), m_error(std::move(error))
+        : m_request(request)
+        , m_code(code)
+        , m_succeed(succeed)
+        , m_data(std::move(data))
+        , m_error(std::move(error))
     {
     }
 

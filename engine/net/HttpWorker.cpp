@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 
 #include <curl/curl.h>
-
 #include <map>
 #include <memory>
 #include <utility>
@@ -17,8 +16,7 @@ bool initialiseCurlOnce()
     // the process exit frees it anyway.
     static const bool ok = [] {
         const CURLcode rc = curl_global_init(CURL_GLOBAL_DEFAULT);
-        if (rc != CURLE_OK)
-            log("http: curl_global_init failed: {}", curl_easy_strerror(rc));
+        if (rc != CURLE_OK) log("http: curl_global_init failed: {}", curl_easy_strerror(rc));
         return rc == CURLE_OK;
     }();
     return ok;
@@ -47,8 +45,7 @@ std::size_t collectBody(char* data, std::size_t size, std::size_t count, void* u
 CURL* makeEasy(Transfer& transfer)
 {
     CURL* easy = curl_easy_init();
-    if (!easy)
-        return nullptr;
+    if (!easy) return nullptr;
     const HttpWorker::Job& job = transfer.job;
     curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -79,8 +76,7 @@ HttpWorker::Result finish(CURL* easy, Transfer& transfer, CURLcode rc)
         result.error = fmt::format("response body larger than {} bytes", transfer.job.maxBodyBytes);
     else if (rc != CURLE_OK)
         result.error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(rc);
-    if (result.completed)
-        result.body = std::move(transfer.body);
+    if (result.completed) result.body = std::move(transfer.body);
     return result;
 }
 
@@ -93,11 +89,9 @@ HttpWorker::~HttpWorker() { stop(); }
 bool HttpWorker::submit(Job job)
 {
     std::lock_guard lock(m_mutex);
-    if (m_stopping)
-        return false;
+    if (m_stopping) return false;
     if (!m_thread.joinable()) {
-        if (!initialiseCurlOnce())
-            return false;
+        if (!initialiseCurlOnce()) return false;
         m_multi = curl_multi_init();
         if (!m_multi) {
             log("http: curl_multi_init failed");
@@ -122,11 +116,9 @@ void HttpWorker::stop()
         std::lock_guard lock(m_mutex);
         m_stopping = true;
         m_jobs.clear();
-        if (m_multi)
-            curl_multi_wakeup(static_cast<CURLM*>(m_multi));
+        if (m_multi) curl_multi_wakeup(static_cast<CURLM*>(m_multi));
     }
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_thread.joinable()) m_thread.join();
     if (m_multi) {
         curl_multi_cleanup(static_cast<CURLM*>(m_multi));
         m_multi = nullptr;
@@ -141,8 +133,7 @@ void HttpWorker::run()
         std::deque<Job> fresh;
         {
             std::lock_guard lock(m_mutex);
-            if (m_stopping)
-                break;
+            if (m_stopping) break;
             fresh.swap(m_jobs);
         }
         std::vector<Result> done;
@@ -155,8 +146,7 @@ void HttpWorker::run()
                 failed.serial = transfer->job.serial;
                 failed.error = "cannot start the transfer";
                 done.push_back(std::move(failed));
-                if (easy)
-                    curl_easy_cleanup(easy);
+                if (easy) curl_easy_cleanup(easy);
                 continue;
             }
             active.emplace(easy, std::move(transfer));
@@ -166,8 +156,7 @@ void HttpWorker::run()
         curl_multi_perform(multi, &running);
         int queued = 0;
         while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-            if (message->msg != CURLMSG_DONE)
-                continue;
+            if (message->msg != CURLMSG_DONE) continue;
             CURL* easy = message->easy_handle;
             const CURLcode rc = message->data.result;
             if (auto found = active.find(easy); found != active.end()) {

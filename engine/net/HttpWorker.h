@@ -23,13 +23,13 @@ public:
         bool post = false;
         std::string url;
         std::string body;
-        std::chrono::milliseconds connectTimeout{};
-        std::chrono::milliseconds totalTimeout{};
+        std::chrono::milliseconds connectTimeout {};
+        std::chrono::milliseconds totalTimeout {};
         std::size_t maxBodyBytes = 0;
     };
     struct Result {
         std::uint64_t serial = 0;
-        long code = 0;          // HTTP status, 0 when none arrived
+        long code = 0; // HTTP status, 0 when none arrived
         bool completed = false; // the transfer itself went through
         std::string body;
         std::string error;

@@ -4,7 +4,6 @@
 #include "engine/base/Log.h"
 
 #include <SDL.h>
-
 #include <string>
 
 namespace kite {
@@ -21,9 +20,8 @@ MessageBox::Presenter& presenter()
 void MessageBox::show(std::string_view title, std::string_view message)
 {
     log("messagebox: {}: {}", title, message);
-    Events::emit("messagebox", {{"title", title}, {"message", message}});
-    if (presenter())
-        presenter()(title, message);
+    Events::emit("messagebox", { { "title", title }, { "message", message } });
+    if (presenter()) presenter()(title, message);
 }
 
 void MessageBox::setPresenter(Presenter p) { presenter() = std::move(p); }

@@ -6,10 +6,6 @@
 
 #include "ServiceTestHelpers.h"
 
-#include <vorbis/vorbisenc.h>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -17,11 +13,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+#include <vorbis/vorbisenc.h>
 
 namespace kite::test {
 
@@ -86,8 +84,7 @@ inline void writeOggTone(const std::filesystem::path& path, double hz, double se
                     appendPage();
             }
         }
-        if (n <= 0)
-            break;
+        if (n <= 0) break;
     }
     while (ogg_stream_flush(&stream, &page))
         appendPage();
@@ -126,15 +123,16 @@ inline void writeWavTone(const std::filesystem::path& path, double hz, double se
     out += "data";
     u32(frames * 2);
     for (std::uint32_t i = 0; i < frames; ++i)
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(toneSample(hz, amplitude, i) * 32767))));
+        u16(static_cast<std::uint16_t>(
+            static_cast<std::int16_t>(std::lround(toneSample(hz, amplitude, i) * 32767))));
     writeBytes(path, out);
 }
 
 // What a stretch of the left channel sounds like.
 struct SoundStretch {
-    int peak = 0;             // largest absolute sample
+    int peak = 0; // largest absolute sample
     double soundingSeconds = 0; // from the first to the last sample above the noise floor
-    double frequency = 0;       // rising zero crossings per second within the sounding part
+    double frequency = 0; // rising zero crossings per second within the sounding part
 };
 
 // Routes SDL audio to a raw file for the lifetime of the object. Create it before the backend.
@@ -145,8 +143,11 @@ public:
     // `delayMs`: how long the driver waits per buffer of 1024 frames (23 ms of sound); small
     // values run the audio faster than real time.
     DiskAudio(const std::filesystem::path& file, int delayMs)
-        : m_file(file), m_delay(std::to_string(delayMs)), m_driver("SDL_AUDIODRIVER", "disk"),
-          m_output("SDL_DISKAUDIOFILE", m_file.c_str()), m_pace("SDL_DISKAUDIODELAY", m_delay.c_str())
+        : m_file(file)
+        , m_delay(std::to_string(delayMs))
+        , m_driver("SDL_AUDIODRIVER", "disk")
+        , m_output("SDL_DISKAUDIOFILE", m_file.c_str())
+        , m_pace("SDL_DISKAUDIODELAY", m_delay.c_str())
     {
     }
 
@@ -185,7 +186,10 @@ public:
         return left;
     }
 
-    static std::size_t frameAt(std::uintmax_t byteOffset) { return static_cast<std::size_t>(byteOffset / kBytesPerFrame); }
+    static std::size_t frameAt(std::uintmax_t byteOffset)
+    {
+        return static_cast<std::size_t>(byteOffset / kBytesPerFrame);
+    }
 
     static SoundStretch analyse(const std::vector<std::int16_t>& left, std::size_t from, std::size_t to)
     {
@@ -201,8 +205,7 @@ public:
                 last = i;
             }
         }
-        if (first >= last)
-            return s;
+        if (first >= last) return s;
         int rising = 0;
         for (std::size_t i = first + 1; i <= last; ++i)
             rising += left[i - 1] < 0 && left[i] >= 0;

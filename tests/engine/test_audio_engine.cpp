@@ -1,11 +1,9 @@
+#include "ServiceTestHelpers.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 
-#include "ServiceTestHelpers.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <set>
 
@@ -41,19 +39,19 @@ TEST(AudioEngine, RecordingBackendReportsEveryCallAsOneSoundEvent)
     audio.stopBackgroundMusic();
 
     const std::vector<json> expected = {
-        {{"op", "music"}, {"file", "BG.ogg"}, {"loop", true}},
-        {{"op", "play"}, {"file", "quillimo.ogg"}, {"loop", false}, {"id", voice}},
-        {{"op", "play"}, {"file", "comb.ogg"}, {"loop", true}, {"id", loop}},
-        {{"op", "stop"}, {"id", voice}},
-        {{"op", "preload"}, {"file", "slection button.ogg"}},
-        {{"op", "musicVolume"}, {"v", 0.0}},
-        {{"op", "effectsVolume"}, {"v", 0.5}},
-        {{"op", "pauseAll"}},
-        {{"op", "resumeAll"}},
-        {{"op", "stopAll"}},
-        {{"op", "musicPause"}},
-        {{"op", "musicResume"}},
-        {{"op", "musicStop"}},
+        { { "op", "music" }, { "file", "BG.ogg" }, { "loop", true } },
+        { { "op", "play" }, { "file", "quillimo.ogg" }, { "loop", false }, { "id", voice } },
+        { { "op", "play" }, { "file", "comb.ogg" }, { "loop", true }, { "id", loop } },
+        { { "op", "stop" }, { "id", voice } },
+        { { "op", "preload" }, { "file", "slection button.ogg" } },
+        { { "op", "musicVolume" }, { "v", 0.0 } },
+        { { "op", "effectsVolume" }, { "v", 0.5 } },
+        { { "op", "pauseAll" } },
+        { { "op", "resumeAll" } },
+        { { "op", "stopAll" } },
+        { { "op", "musicPause" } },
+        { { "op", "musicResume" } },
+        { { "op", "musicStop" } },
     };
     EXPECT_EQ(soundEvents(capture), expected);
 }
@@ -67,10 +65,8 @@ TEST(AudioEngine, EffectIdsAreNeverZeroAndNeverReused)
         const unsigned id = audio.playEffect(i % 3 ? "a.ogg" : "missing.ogg", i % 2 == 0);
         EXPECT_NE(id, 0u);
         EXPECT_TRUE(seen.insert(id).second) << "id " << id << " handed out twice";
-        if (i % 7 == 0)
-            audio.stopEffect(id);
-        if (i % 50 == 0)
-            audio.stopAllEffects();
+        if (i % 7 == 0) audio.stopEffect(id);
+        if (i % 50 == 0) audio.stopAllEffects();
     }
 }
 
@@ -81,7 +77,12 @@ TEST(AudioEngine, VolumesAreClampedToTheUnitRangeAndRemembered)
         float kept;
     };
     const Case cases[] = {
-        {0.3f, 0.3f}, {1.7f, 1.f}, {-0.2f, 0.f}, {std::numeric_limits<float>::quiet_NaN(), 0.f}, {1.f, 1.f}, {0.f, 0.f},
+        { 0.3f, 0.3f },
+        { 1.7f, 1.f },
+        { -0.2f, 0.f },
+        { std::numeric_limits<float>::quiet_NaN(), 0.f },
+        { 1.f, 1.f },
+        { 0.f, 0.f },
     };
     for (const Case& c : cases) {
         kite::test::EventCapture capture;
@@ -125,7 +126,7 @@ TEST(AudioEngine, NewBackendInheritsChangedVolumes)
     audio.setEffectsVolume(0.25f);
     kite::test::EventCapture capture;
     audio.setBackend(std::make_unique<kite::RecordingBackend>());
-    const std::vector<json> expected = {{{"op", "effectsVolume"}, {"v", 0.25}}};
+    const std::vector<json> expected = { { { "op", "effectsVolume" }, { "v", 0.25 } } };
     EXPECT_EQ(soundEvents(capture), expected);
     EXPECT_FLOAT_EQ(audio.getEffectsVolume(), 0.25f);
 }

@@ -1,15 +1,13 @@
 // The real mixer on SDL's disk audio driver: what these tests check is what came out of the mix.
 
+#include "AudioTestFixtures.h"
+#include "ServiceTestHelpers.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/MixerBackend.h"
 #include "engine/storage/FileUtils.h"
 
-#include "AudioTestFixtures.h"
-#include "ServiceTestHelpers.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -34,7 +32,10 @@ protected:
 
     // Fast output for tests that listen to the result, real-time pace for tests that look at
     // which effects are still sounding.
-    std::unique_ptr<DiskAudio> openDisk(int delayMs) { return std::make_unique<DiskAudio>(m_assets / "out.raw", delayMs); }
+    std::unique_ptr<DiskAudio> openDisk(int delayMs)
+    {
+        return std::make_unique<DiskAudio>(m_assets / "out.raw", delayMs);
+    }
 
     kite::test::TempDir m_assets;
     std::filesystem::path m_oldRoot;
@@ -72,7 +73,7 @@ TEST_F(MixerTest, EffectsVolumeScalesTheSamplesAndZeroIsSilent)
         float volume;
         double peakFraction; // of the tone's own peak
     };
-    for (const Case c : {Case{1.f, 1.0}, Case{0.5f, 0.5}, Case{0.f, 0.0}}) {
+    for (const Case c : { Case { 1.f, 1.0 }, Case { 0.5f, 0.5 }, Case { 0.f, 0.0 } }) {
         auto disk = openDisk(2);
         auto backend = MixerBackend::create();
         ASSERT_TRUE(backend);
@@ -108,8 +109,8 @@ TEST_F(MixerTest, LoopingEffectKeepsSoundingUntilStoppedByItsId)
     backend.reset();
 
     const std::vector<std::int16_t> left = disk->leftChannel();
-    const kite::test::SoundStretch looping =
-        DiskAudio::analyse(left, DiskAudio::frameAt(start), DiskAudio::frameAt(stopped));
+    const kite::test::SoundStretch looping
+        = DiskAudio::analyse(left, DiskAudio::frameAt(start), DiskAudio::frameAt(stopped));
     EXPECT_GT(looping.soundingSeconds, kToneSeconds * 5) << "the loop went on past its file's end";
     EXPECT_NEAR(looping.frequency, kToneHz, 15);
     const std::size_t settled = DiskAudio::frameAt(stopped + DiskAudio::bytesFor(kLatencySeconds));
@@ -167,7 +168,7 @@ TEST_F(MixerTest, MusicKeepsPlayingAtVolumeZeroAndIsHeardWhenTurnedUp)
 TEST_F(MixerTest, FullChannelsReplaceTheOldestOneShotButNeverALoop)
 {
     auto disk = openDisk(23); // real-time pace: the long effects are still sounding when looked at
-    auto backend = MixerBackend::create({.channels = 3});
+    auto backend = MixerBackend::create({ .channels = 3 });
     ASSERT_TRUE(backend);
     ASSERT_EQ(backend->channelCount(), 3);
     kite::test::writeWavTone(m_assets / "long.wav", 200, 30.0, 0.1);
@@ -176,20 +177,20 @@ TEST_F(MixerTest, FullChannelsReplaceTheOldestOneShotButNeverALoop)
     backend->playEffect(1, "long.wav", true);
     backend->playEffect(2, "long.wav", false);
     backend->playEffect(3, "long.wav", false);
-    EXPECT_EQ(backend->playingEffectIds(), (std::vector<unsigned>{1, 2, 3}));
+    EXPECT_EQ(backend->playingEffectIds(), (std::vector<unsigned> { 1, 2, 3 }));
     backend->playEffect(4, "long.wav", false);
-    EXPECT_EQ(backend->playingEffectIds(), (std::vector<unsigned>{1, 3, 4}));
+    EXPECT_EQ(backend->playingEffectIds(), (std::vector<unsigned> { 1, 3, 4 }));
     backend->playEffect(5, "long.wav", true);
-    EXPECT_EQ(backend->playingEffectIds(), (std::vector<unsigned>{1, 4, 5}));
+    EXPECT_EQ(backend->playingEffectIds(), (std::vector<unsigned> { 1, 4, 5 }));
     backend->playEffect(6, "long.wav", true);
-    EXPECT_EQ(backend->playingEffectIds(), (std::vector<unsigned>{1, 5, 6}));
+    EXPECT_EQ(backend->playingEffectIds(), (std::vector<unsigned> { 1, 5, 6 }));
     EXPECT_EQ(log.lines.size(), 0u);
     backend->playEffect(7, "long.wav", false); // every channel loops
-    EXPECT_EQ(backend->playingEffectIds(), (std::vector<unsigned>{1, 5, 6}));
+    EXPECT_EQ(backend->playingEffectIds(), (std::vector<unsigned> { 1, 5, 6 }));
     EXPECT_EQ(log.countContaining("long.wav"), 1);
     backend->stopEffect(5);
     backend->playEffect(8, "long.wav", false);
-    EXPECT_EQ(backend->playingEffectIds(), (std::vector<unsigned>{1, 6, 8}));
+    EXPECT_EQ(backend->playingEffectIds(), (std::vector<unsigned> { 1, 6, 8 }));
     backend->stopAllEffects();
     EXPECT_TRUE(backend->playingEffectIds().empty());
 }
@@ -203,7 +204,7 @@ TEST_F(MixerTest, MissingOrCorruptFilesLogOnceAndPlayNothing)
     auto* backend = dynamic_cast<MixerBackend*>(&audio.backend());
     ASSERT_NE(backend, nullptr);
 
-    for (const char* name : {"missing.ogg", "corrupt.ogg", "empty.ogg", "../tone.ogg"}) {
+    for (const char* name : { "missing.ogg", "corrupt.ogg", "empty.ogg", "../tone.ogg" }) {
         kite::test::LogCapture log;
         const unsigned first = audio.playEffect(name);
         const unsigned second = audio.playEffect(name, true);
@@ -226,7 +227,8 @@ TEST_F(MixerTest, DecodedEffectsAreCachedByName)
     backend->preloadEffect("tone.ogg");
     std::filesystem::remove(m_assets / "tone.ogg");
     backend->playEffect(1, "tone.ogg", true);
-    EXPECT_EQ(backend->playingEffectIds(), std::vector<unsigned>{1}) << "played from the cache, not the disk";
+    EXPECT_EQ(backend->playingEffectIds(), std::vector<unsigned> { 1 })
+        << "played from the cache, not the disk";
 }
 
 TEST_F(MixerTest, OnlyOneMixerCanBeOpenAtATime)

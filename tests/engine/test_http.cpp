@@ -1,14 +1,12 @@
 // The HTTP client against a real server on 127.0.0.1 (HttpTestServer, in this process).
 
+#include "HttpTestServer.h"
+#include "ServiceTestHelpers.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 
-#include "HttpTestServer.h"
-#include "ServiceTestHelpers.h"
-
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <optional>
 #include <thread>
 
@@ -21,7 +19,10 @@ using kite::RefPtr;
 using namespace std::chrono_literals;
 
 struct Target : kite::Ref {
-    explicit Target(bool* destroyed) : destroyed(destroyed) {}
+    explicit Target(bool* destroyed)
+        : destroyed(destroyed)
+    {
+    }
     ~Target() override { *destroyed = true; }
     bool* destroyed;
 };
@@ -39,21 +40,21 @@ struct Seen {
 class HttpTest : public ::testing::Test {
 protected:
     // A proxy from the environment would take the loopback requests elsewhere.
-    kite::test::ScopedEnv m_noProxy{"no_proxy", "*"};
-    kite::test::ScopedEnv m_noHttpProxy{"http_proxy", nullptr};
-    kite::test::ScopedEnv m_noAllProxy{"ALL_PROXY", nullptr};
+    kite::test::ScopedEnv m_noProxy { "no_proxy", "*" };
+    kite::test::ScopedEnv m_noHttpProxy { "http_proxy", nullptr };
+    kite::test::ScopedEnv m_noAllProxy { "ALL_PROXY", nullptr };
     kite::test::HttpTestServer m_server;
 
-    RefPtr<HttpRequest> makeRequest(const std::string& url, std::optional<Seen>& seen, kite::Ref* target = nullptr,
-                                    HttpRequest::Type type = HttpRequest::Type::Get)
+    RefPtr<HttpRequest> makeRequest(const std::string& url, std::optional<Seen>& seen,
+        kite::Ref* target = nullptr, HttpRequest::Type type = HttpRequest::Type::Get)
     {
         RefPtr<HttpRequest> request = RefPtr<HttpRequest>::adopt(new HttpRequest);
         request->setUrl(url);
         request->setRequestType(type);
         request->setTag("POST test1");
         request->setResponseCallback(target, [&seen](HttpResponse& r) {
-            seen = Seen{r.getResponseCode(), r.isSucceed(), r.getResponseData(), r.getErrorBuffer(),
-                        r.getHttpRequest()->getTag(), std::this_thread::get_id()};
+            seen = Seen { r.getResponseCode(), r.isSucceed(), r.getResponseData(), r.getErrorBuffer(),
+                r.getHttpRequest()->getTag(), std::this_thread::get_id() };
         });
         return request;
     }
@@ -94,12 +95,13 @@ TEST_F(HttpTest, GetDeliversCodeBodyAndTagOnTheCallingThreadOnlyWhenDispatched)
     EXPECT_EQ(seen->body, "hello from the test server");
     EXPECT_EQ(seen->tag, "POST test1");
     EXPECT_EQ(seen->thread, std::this_thread::get_id());
-    EXPECT_EQ(m_server.requestLines(), std::vector<std::string>{"GET /ok?v=1&cd=HelloWorld&qt=2500 HTTP/1.1"});
+    EXPECT_EQ(
+        m_server.requestLines(), std::vector<std::string> { "GET /ok?v=1&cd=HelloWorld&qt=2500 HTTP/1.1" });
 
     ASSERT_EQ(events.ofType("http").size(), 1u);
-    EXPECT_EQ(events.ofType("http")[0].fields, (nlohmann::json{{"method", "GET"}, {"url", url}}));
+    EXPECT_EQ(events.ofType("http")[0].fields, (nlohmann::json { { "method", "GET" }, { "url", url } }));
     ASSERT_EQ(events.ofType("http_done").size(), 1u);
-    EXPECT_EQ(events.ofType("http_done")[0].fields, (nlohmann::json{{"code", 200}, {"ok", true}}));
+    EXPECT_EQ(events.ofType("http_done")[0].fields, (nlohmann::json { { "code", 200 }, { "ok", true } }));
 }
 
 TEST_F(HttpTest, FailuresAreDeliveredWithCodeAndErrorText)
@@ -113,18 +115,20 @@ TEST_F(HttpTest, FailuresAreDeliveredWithCodeAndErrorText)
     };
     const int closed = kite::test::HttpTestServer::closedPort();
     const std::vector<Case> cases = {
-        {"not found", m_server.url("/missing"), 404, true, "404"},
-        {"closed port", "http://127.0.0.1:" + std::to_string(closed) + "/ok", 0, false, "onnect"},
-        {"slow answer", m_server.url("/slow"), 0, true, "timed out"},
-        {"other protocol", "ftp://127.0.0.1:" + std::to_string(m_server.port()) + "/ok", 0, false, "rotocol"},
-        {"file address", "file:///etc/hostname", 0, false, "rotocol"},
-        {"redirect to a file", m_server.url("/redirect?to=file:///etc/hostname"), 302, true, "rotocol"},
+        { "not found", m_server.url("/missing"), 404, true, "404" },
+        { "closed port", "http://127.0.0.1:" + std::to_string(closed) + "/ok", 0, false, "onnect" },
+        { "slow answer", m_server.url("/slow"), 0, true, "timed out" },
+        { "other protocol", "ftp://127.0.0.1:" + std::to_string(m_server.port()) + "/ok", 0, false,
+            "rotocol" },
+        { "file address", "file:///etc/hostname", 0, false, "rotocol" },
+        { "redirect to a file", m_server.url("/redirect?to=file:///etc/hostname"), 302, true, "rotocol" },
         // curl would follow ftp redirects by default.
-        {"redirect to ftp", m_server.url("/redirect?to=ftp://127.0.0.1:" + std::to_string(m_server.port()) + "/ok"), 302,
-         true, "rotocol"},
-        {"body too large", m_server.url("/bytes/" + std::to_string(HttpClient::kMaxBodyBytes + 1)), 200, true,
-         "larger than 1048576"},
-        {"not an address", "::nonsense::", 0, false, ""},
+        { "redirect to ftp",
+            m_server.url("/redirect?to=ftp://127.0.0.1:" + std::to_string(m_server.port()) + "/ok"), 302,
+            true, "rotocol" },
+        { "body too large", m_server.url("/bytes/" + std::to_string(HttpClient::kMaxBodyBytes + 1)), 200,
+            true, "larger than 1048576" },
+        { "not an address", "::nonsense::", 0, false, "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,7 +146,8 @@ TEST_F(HttpTest, FailuresAreDeliveredWithCodeAndErrorText)
         EXPECT_NE(seen->error.find(c.errorContains), std::string::npos) << seen->error;
         EXPECT_EQ(m_server.requestLines().size() > before, c.reachesServer);
         ASSERT_EQ(events.ofType("http_done").size(), 1u);
-        EXPECT_EQ(events.ofType("http_done")[0].fields, (nlohmann::json{{"code", c.code}, {"ok", false}}));
+        EXPECT_EQ(
+            events.ofType("http_done")[0].fields, (nlohmann::json { { "code", c.code }, { "ok", false } }));
     }
 }
 
@@ -150,8 +155,10 @@ TEST_F(HttpTest, RedirectsToHttpAreFollowedAndBodiesUpToTheCapArrive)
 {
     HttpClient client;
     std::optional<Seen> redirected, atCap;
-    client.send(makeRequest(m_server.url("/redirect?to=" + m_server.url("/ok-after-redirect")), redirected).get());
-    client.send(makeRequest(m_server.url("/bytes/" + std::to_string(HttpClient::kMaxBodyBytes)), atCap).get());
+    client.send(
+        makeRequest(m_server.url("/redirect?to=" + m_server.url("/ok-after-redirect")), redirected).get());
+    client.send(
+        makeRequest(m_server.url("/bytes/" + std::to_string(HttpClient::kMaxBodyBytes)), atCap).get());
     runFramesUntilDelivered(client);
     ASSERT_TRUE(redirected && atCap);
     EXPECT_EQ(redirected->code, 200);
@@ -173,8 +180,8 @@ TEST_F(HttpTest, PostSendsItsBody)
     runFramesUntilDelivered(client);
     ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(seen->body, body);
-    EXPECT_EQ(m_server.requestLines(), std::vector<std::string>{"POST /echo HTTP/1.1"});
-    EXPECT_EQ(m_server.requestBodies(), std::vector<std::string>{body});
+    EXPECT_EQ(m_server.requestLines(), std::vector<std::string> { "POST /echo HTTP/1.1" });
+    EXPECT_EQ(m_server.requestBodies(), std::vector<std::string> { body });
     EXPECT_EQ(events.ofType("http")[0].fields["method"], "POST");
 }
 
@@ -251,9 +258,9 @@ TEST_F(HttpTest, FrameHookIsAskedForFramesOnlyWhileRequestsAreOut)
     std::optional<Seen> a, b;
     client.send(makeRequest(m_server.url("/ok-a"), a).get());
     client.send(makeRequest(m_server.url("/ok-b"), b).get());
-    EXPECT_EQ(asks, std::vector<bool>{true});
+    EXPECT_EQ(asks, std::vector<bool> { true });
     runFramesUntilDelivered(client);
-    EXPECT_EQ(asks, (std::vector<bool>{true, false}));
+    EXPECT_EQ(asks, (std::vector<bool> { true, false }));
 }
 
 TEST_F(HttpTest, DirectorFramesDeliverResponsesWithoutAnyExplicitDispatch)

@@ -1,6 +1,5 @@
-#include "engine/platform/Language.h"
-
 #include "ServiceTestHelpers.h"
+#include "engine/platform/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +10,9 @@ using kite::LanguageType;
 
 // Clears the override and every locale variable; restores them afterwards.
 struct CleanLocale {
-    kite::test::ScopedEnv all{"LC_ALL", nullptr};
-    kite::test::ScopedEnv messages{"LC_MESSAGES", nullptr};
-    kite::test::ScopedEnv lang{"LANG", nullptr};
+    kite::test::ScopedEnv all { "LC_ALL", nullptr };
+    kite::test::ScopedEnv messages { "LC_MESSAGES", nullptr };
+    kite::test::ScopedEnv lang { "LANG", nullptr };
     CleanLocale() { Language::setOverride(""); }
     ~CleanLocale() { Language::setOverride(""); }
 };
@@ -26,12 +25,18 @@ TEST(Language, LocaleNamesMapToTheFiveLanguages)
         const char* code;
     };
     const Case cases[] = {
-        {"en_US.UTF-8", LanguageType::English, "en"}, {"es_MX.UTF-8", LanguageType::Spanish, "es"},
-        {"ru_RU.KOI8-R", LanguageType::Russian, "ru"}, {"ja_JP.eucJP", LanguageType::Japanese, "ja"},
-        {"fr_FR@euro", LanguageType::Other, "fr"},     {"ES", LanguageType::Spanish, "es"},
-        {"ja-JP", LanguageType::Japanese, "ja"},       {"pt_BR", LanguageType::Other, "pt"},
-        {"C.UTF-8", LanguageType::English, "en"},      {"POSIX", LanguageType::English, "en"},
-        {"esperanto", LanguageType::Other, "esperanto"}, {"", LanguageType::English, "en"},
+        { "en_US.UTF-8", LanguageType::English, "en" },
+        { "es_MX.UTF-8", LanguageType::Spanish, "es" },
+        { "ru_RU.KOI8-R", LanguageType::Russian, "ru" },
+        { "ja_JP.eucJP", LanguageType::Japanese, "ja" },
+        { "fr_FR@euro", LanguageType::Other, "fr" },
+        { "ES", LanguageType::Spanish, "es" },
+        { "ja-JP", LanguageType::Japanese, "ja" },
+        { "pt_BR", LanguageType::Other, "pt" },
+        { "C.UTF-8", LanguageType::English, "en" },
+        { "POSIX", LanguageType::English, "en" },
+        { "esperanto", LanguageType::Other, "esperanto" },
+        { "", LanguageType::English, "en" },
     };
     for (const Case& c : cases) {
         CleanLocale clean;

@@ -1,9 +1,7 @@
+#include "ServiceTestHelpers.h"
 #include "engine/platform/MessageBox.h"
 
-#include "ServiceTestHelpers.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +26,7 @@ TEST(MessageBox, HeadlessShowLogsAndReportsAndReturns)
     const auto shown = events.ofType("messagebox");
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].fields,
-              (nlohmann::json{{"title", "AdColony ad Available"}, {"message", "AdColony ad Available"}}));
+        (nlohmann::json { { "title", "AdColony ad Available" }, { "message", "AdColony ad Available" } }));
     EXPECT_EQ(shown[1].fields["title"], "AdColony Video Compelte");
     ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_NE(log.lines[1].find("AdColony Video Compelte"), std::string::npos);
@@ -46,7 +44,7 @@ TEST(MessageBox, InstalledPresenterGetsEveryNoticeAfterTheEvent)
     });
     MessageBox::show("Title", "Message text");
     ASSERT_EQ(presented.size(), 1u);
-    EXPECT_EQ(presented[0], (std::pair<std::string, std::string>{"Title", "Message text"}));
+    EXPECT_EQ(presented[0], (std::pair<std::string, std::string> { "Title", "Message text" }));
     EXPECT_EQ(eventsWhenPresented, 1u) << "the event is out before a dialog can block";
 }
 
