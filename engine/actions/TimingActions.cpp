@@ -96,6 +96,8 @@ void Sequence::update(float t)
         if (!m_currentFinished) {
             part.action->update(1.f);
             m_currentFinished = true;
+            if (!m_target)
+                return; // the part stopped this sequence (stopAllActions from a call)
         }
         if (last)
             return;
@@ -152,12 +154,14 @@ void Spawn::update(float t)
             continue;
         const double length = part.action->getDuration();
         if (t >= 1.f || now + kTimeEpsilon >= length) {
+            part.finished = true;
             part.action->update(1.f);
             part.action->stop();
-            part.finished = true;
         } else {
             part.action->update(static_cast<float>(now / length));
         }
+        if (!m_target)
+            return; // a part stopped this spawn
     }
 }
 
@@ -210,6 +214,8 @@ void Repeat::update(float t)
         ended = std::min(m_times, static_cast<unsigned>(std::floor((now + kTimeEpsilon) / innerLength)));
     while (m_completed < ended) {
         m_inner->update(1.f);
+        if (!m_target)
+            return; // the inner action stopped this repeat
         m_inner->stop();
         m_innerRunning = false;
         ++m_completed;
@@ -257,6 +263,8 @@ void RepeatForever::step(float dt)
     if (!m_inner || !m_target)
         return;
     m_inner->step(dt);
+    if (!m_target)
+        return; // stopped from inside
     if (m_inner->isDone()) {
         const double overshoot = m_inner->getElapsed() - m_inner->getDuration();
         m_inner->stop();
