@@ -8,8 +8,15 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/input/KeyDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/PngCodec.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/FileUtils.h"
 
+#include "tests/engine/GlTestContext.h"
 #include "tests/engine/ServiceTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -64,8 +71,56 @@ protected:
         return out;
     }
 
+    // One finger (id 1), in window points.
+    static void down(float x, float y) { touches().touchesBegan({{1, {x, y}}}); }
+    static void move(float x, float y) { touches().touchesMoved({{1, {x, y}}}); }
+    static void up(float x, float y) { touches().touchesEnded({{1, {x, y}}}); }
+    static void tap(float x, float y)
+    {
+        down(x, y);
+        frames(1);
+        up(x, y);
+    }
+    static void keyBack() { kite::Director::shared().getKeyDispatcher()->dispatchBack(); }
+    static kite::TouchDispatcher& touches() { return *kite::Director::shared().getTouchDispatcher(); }
+
     kite::test::LogCapture log;
     kite::test::EventCapture events;
+};
+
+// GameTest with real pictures: a headless GL context (textures need one) and an asset folder of
+// the test's own plain PNG files, so sprite sizes are known.
+class PictureTest : public GameTest {
+protected:
+    PictureTest()
+    {
+        context = kite::testing::sharedGlContext();
+        if (context)
+            context->makeCurrent();
+        oldAssetRoot = kite::FileUtils::shared().assetRoot();
+        kite::FileUtils::shared().setAssetRoot(assets.path());
+    }
+    ~PictureTest() override
+    {
+        kite::Director::shared().reset();
+        kite::AutoreleasePool::shared().drain();
+        kite::TextureCache::shared().removeAllTextures();
+        kite::FileUtils::shared().setAssetRoot(oldAssetRoot);
+    }
+    void SetUp() override { ASSERT_NE(context, nullptr) << "no headless GL context"; }
+
+    // A one-colour picture of width x height under `name` in the asset folder.
+    void picture(const std::string& name, int width, int height, kite::testing::Rgba colour = {200, 80, 40, 255})
+    {
+        std::string error;
+        ASSERT_TRUE(kite::savePngAtomically(assets / name, kite::testing::solidImage(width, height, colour), true,
+                                            &error))
+            << error;
+    }
+
+    kite::HeadlessGlContext* context = nullptr;
+    kite::test::TempDir assets;
+    std::filesystem::path oldAssetRoot;
 };
 
 } // namespace game::test
