@@ -217,8 +217,11 @@ void sponge(cairo_t* cr, double cx, double cy, double w, double h, Rgb colour)
         ellipse(cr, px, py, pr * 1.3, pr);
         fillFlat(cr, darker(colour, 0.3), 0.85);
     }
-    cairo_new_path(cr);
-    foamPatch(cr, cx - w * 0.05, y + h * 0.2, w * 0.36, h * 0.2, static_cast<std::uint64_t>(w), 2.2, 2.5);
+    // Foam along the top.
+    std::vector<Puff> puffs;
+    for (int i = 0; i < 7; ++i)
+        puffs.push_back({x + w * (0.2 + i * 0.09), y + h * (0.2 + 0.05 * std::sin(i * 2.1)), h * rnd.range(0.1, 0.15)});
+    foamPuffs(cr, std::move(puffs), static_cast<std::uint64_t>(w), 2.5);
 }
 
 void sprayBottle(cairo_t* cr, double cx, double cy, double w, double h, Rgb body, bool greyForTint)

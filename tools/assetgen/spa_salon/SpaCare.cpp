@@ -91,17 +91,17 @@ void drawJar(cairo_t* cr, int w, int h, int k)
     glossyHighlight(cr, cx - w * 0.3, h * 0.48, w * 0.05, h * 0.1, 0.8);
 }
 
-// A brush 130 x 200, centred on the same point as its jar: the bristles dip into the jar's cream
-// (40 px below this picture's top edge when the jar is drawn over the panel), the handle points up.
+// A brush 130 x 300, centred on the same point as its 120 high jar: the bristles dip into the jar's
+// cream (about 100 px below this picture's top edge), the handle points up and to the right.
 void drawCreamBrush(cairo_t* cr, int w, int h, int k)
 {
     cairo_save(cr);
-    cairo_translate(cr, w * 0.42, h * 0.36);
-    cairo_rotate(cr, radians(38));
+    cairo_translate(cr, w * 0.52, h * 0.27);
+    cairo_rotate(cr, radians(25));
     // Handle up (negative y), bristles down at the origin.
-    shape(cr, [&] { roundedRect(cr, -8, -118, 16, 96, 8); }, kBrushColours[(k + 1) % 4], kThinOutline);
+    shape(cr, [&] { roundedRect(cr, -8, -88, 16, 66, 8); }, kBrushColours[(k + 1) % 4], kThinOutline);
     cairo_new_path(cr);
-    glossyHighlight(cr, -3, -80, 3, 26, 0.7);
+    glossyHighlight(cr, -3, -62, 3, 20, 0.7);
     shape(cr, [&] { roundedRect(cr, -11, -28, 22, 18, 4); }, rgb(0xDDE3EE), kThinOutline);
     shape(cr,
           [&] {
@@ -538,7 +538,7 @@ void addSpaCarePictures(Registry& registry)
     for (int k = 0; k < 4; ++k) {
         registry.addPicture(numbered("cream-%d.png", k + 1), 130, 120,
                             [k](cairo_t* cr, int w, int h) { drawJar(cr, w, h, k); });
-        registry.addPicture(numbered("cream-%d_brush.png", k + 1), 130, 200,
+        registry.addPicture(numbered("cream-%d_brush.png", k + 1), 130, 300,
                             [k](cairo_t* cr, int w, int h) { drawCreamBrush(cr, w, h, k); });
         registry.addPicture(numbered("cream-mask-%d.png", k + 1), 300, 280,
                             [k](cairo_t* cr, int w, int h) { drawCreamMask(cr, w, h, k); });

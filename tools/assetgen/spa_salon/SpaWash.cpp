@@ -215,15 +215,17 @@ void drawHairFoam(cairo_t* cr, int w, int h)
 {
     const Placement at{{344, 901}, w, h};
     const Disc head = headIn(at);
-    const double line = at.px({0, 878}).y; // foam lies on the head above this line
-    auto inside = [&](double x, double y) { return head.contains(x, y, -6) && y < line; };
-    auto puffs = scatterPuffs(inside, 0, 0, w, h, 70, 20, 34, 901);
+    // The foam lies on the head above the eyes; the head is tilted, so the line is too.
+    const double slope = std::tan(radians(kSpa.tilt));
+    auto line = [&](double x) { return at.px({0, 930}).y + (x - head.c.x) * -slope; };
+    auto inside = [&](double x, double y) { return head.contains(x, y, -8) && y < line(x) - 14; };
+    auto puffs = scatterPuffs(inside, 0, 0, w, h, 60, 17, 28, 901);
     // A few puffs poke out past the outline, so the foam sits on the head rather than in it.
     for (int i = 0; i < 12; ++i) {
         const double a = radians(-165 + i * 150.0 / 11) ;
         const double x = head.c.x + std::cos(a) * (head.r + 4), y = head.c.y + std::sin(a) * (head.r + 4);
-        if (y < line + 8)
-            puffs.push_back({x, y, 22});
+        if (y < line(x) - 6)
+            puffs.push_back({x, y, 20});
     }
     items::foamPuffs(cr, std::move(puffs), 9011);
 }
@@ -247,7 +249,7 @@ void drawFaceFoam(cairo_t* cr, int w, int h)
             return false;
         return y > head.c.y - head.r * 0.75; // not on the top of the head: that is the shampoo's
     };
-    items::foamPuffs(cr, scatterPuffs(inside, 0, 0, w, h, 60, 13, 22, 836), 8361);
+    items::foamPuffs(cr, scatterPuffs(inside, 0, 0, w, h, 110, 15, 24, 836), 8361);
 }
 
 void drawHairDirt(cairo_t* cr, int w, int h)
