@@ -96,7 +96,8 @@ void TouchDispatcher::applyPending()
     for (auto& handler : pending) {
         if (handler->removed)
             continue;
-        add(handler->targeted ? m_targeted : m_standard, std::move(handler));
+        auto& list = handler->targeted ? m_targeted : m_standard;
+        add(list, std::move(handler));
     }
 }
 
@@ -107,32 +108,35 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
     ++m_locked;
     std::vector<Touch*> remaining = touches;
 
-    // Indices: the lists do not change while locked (additions wait), only flags do.
-    for (std::size_t i = 0; i < m_targeted.size(); ++i) {
-        for (Touch* touch : touches) {
+    // Each touch visits the targeted handlers in order; one that claims and swallows it ends its
+    // round. Indices: the lists do not change while locked (additions wait), only flags do.
+    for (Touch* touch : touches) {
+        for (std::size_t i = 0; i < m_targeted.size(); ++i) {
             Handler& h = *m_targeted[i];
             if (h.removed)
-                break;
+                continue;
             bool claimed = false;
             if (phase == Phase::Began) {
                 if (h.targeted->touchBegan(touch)) {
                     claimed = true;
-                    m_targeted[i]->claimed.insert(touch->getId());
+                    h.claimed.insert(touch->getId());
                 }
             } else if (h.claimed.count(touch->getId())) {
                 claimed = true;
+                h.claimed.erase(touch->getId()); // re-inserted below for moves
                 if (phase == Phase::Moved) {
+                    h.claimed.insert(touch->getId());
                     h.targeted->touchMoved(touch);
+                } else if (phase == Phase::Ended) {
+                    h.targeted->touchEnded(touch);
                 } else {
-                    h.claimed.erase(touch->getId());
-                    if (phase == Phase::Ended)
-                        h.targeted->touchEnded(touch);
-                    else
-                        h.targeted->touchCancelled(touch);
+                    h.targeted->touchCancelled(touch);
                 }
             }
-            if (claimed && m_targeted[i]->swallows)
+            if (claimed && h.swallows) {
                 std::erase(remaining, touch);
+                break;
+            }
         }
     }
 

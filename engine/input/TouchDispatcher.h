@@ -1,10 +1,10 @@
 #pragma once
 
-// Delivers the platform's raw touch events to the registered handlers. For each event the
-// targeted handlers come first, in order of priority (lower value first; among equal priorities
-// the one registered last first), each offered every touch of the event; a handler that claims
-// a touch and swallows takes it away from the handlers after it. Then the standard handlers, in
-// the same order, receive the touches that were not swallowed, all together.
+// Delivers the platform's raw touch events to the registered handlers. For each event, every touch
+// in turn visits the targeted handlers in order of priority (lower value first; among equal
+// priorities the one registered last first); a handler that claims a touch and swallows it takes
+// it away from the handlers after it. Then the standard handlers, in the same order, receive the
+// touches that were not swallowed, all together.
 
 #include "engine/base/Geometry.h"
 #include "engine/input/Touch.h"
