@@ -97,7 +97,7 @@ inline constexpr Pose salon{
     .width = 768,
     .height = 1024,
     .headCentre = {381, 640},
-    .headRadius = 192,
+    .headRadius = 200,
     .tilt = 0,
     .leftEye = {317, 703},
     .rightEye = {427, 703},

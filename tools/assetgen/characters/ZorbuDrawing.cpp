@@ -310,7 +310,7 @@ void headPath(cairo_t* cr, const Pose& pose, const Frame& frame)
     cairo_save(cr);
     cairo_translate(cr, c.x, c.y);
     cairo_rotate(cr, canvasTilt(pose));
-    fluffy(cr, 0, 0, pose.headRadius * 1.04, pose.headRadius * 0.97, 28, 0.028);
+    fluffy(cr, 0, 0, pose.headRadius * 1.04, pose.headRadius, 28, 0.028);
     cairo_restore(cr);
 }
 
