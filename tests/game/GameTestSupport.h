@@ -47,7 +47,13 @@ protected:
         resetGlobals();
         kite::Director::shared().reset();
         kite::Director::shared().setRenderer(nullptr);
-        kite::AudioEngine::shared().setBackend(std::make_unique<kite::RecordingBackend>());
+        kite::AudioEngine& audio = kite::AudioEngine::shared();
+        audio.setBackgroundMusicVolume(1.f);
+        audio.setEffectsVolume(1.f);
+        audio.setBackend(std::make_unique<kite::RecordingBackend>());
+        // Each test sees only what it caused.
+        events.events.clear();
+        log.lines.clear();
     }
     ~GameTest() override
     {
