@@ -42,7 +42,7 @@ std::unique_ptr<HeadlessGlContext> HeadlessGlContext::create(Size surfacePixels,
     EGLint minor = 0;
     if (!eglInitialize(display, &major, &minor)) return fail(eglFailure("eglInitialize"));
 
-    std::unique_ptr<HeadlessGlContext> context(new HeadlessGlContext());
+    auto context = std::make_unique<HeadlessGlContext>(Key{});
     context->m_display = display;
     ++liveContexts(); // from here on the destructor balances it
 

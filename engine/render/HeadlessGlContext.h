@@ -12,7 +12,13 @@
 namespace kite {
 
 class HeadlessGlContext final : public GlContext {
+    // Only create() can make the key, so only create() constructs (through std::make_unique).
+    struct Key {
+        explicit Key() = default;
+    };
+
 public:
+    explicit HeadlessGlContext(Key) {}
     // Creates the context and makes it current; null (with a reason in `error`) when EGL offers
     // no GLES 2 pbuffer configuration.
     static std::unique_ptr<HeadlessGlContext> create(Size surfacePixels, std::string* error = nullptr);
@@ -26,8 +32,6 @@ public:
     std::string rendererName() const;
 
 private:
-    HeadlessGlContext() = default;
-
     void* m_display = nullptr; // EGLDisplay
     void* m_context = nullptr; // EGLContext
     void* m_surface = nullptr; // EGLSurface
