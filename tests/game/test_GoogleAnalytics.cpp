@@ -47,14 +47,13 @@ protected:
         analytics->call_google_analytics(name);
     }
 
-    // Frames until the client has nothing out (the responses come back on the game thread).
+    // Frames until the client has nothing out: responses reach their callbacks inside a frame.
     void framesUntilAnswered()
     {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (kite::HttpClient::shared().pendingCount() > 0) {
             ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the request never came back";
             frames(1);
-            kite::HttpClient::shared().dispatchResponses();
         }
         frames(1);
     }
