@@ -1,5 +1,6 @@
 #include "engine/audio/MixerBackend.h"
 
+#include "engine/base/Events.h"
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 
@@ -65,14 +66,27 @@ MixerBackend::~MixerBackend()
     g_deviceOpen = false;
 }
 
+void MixerBackend::reportFailure(const std::string& file, const char* kind)
+{
+    if (!m_reported.insert(file).second) return;
+    if (FileUtils::shared().assetExists(file)) {
+        log("audio: cannot decode {} \"{}\": {}", kind, file, Mix_GetError());
+    } else {
+        log("audio: missing {} \"{}\"", kind, file);
+        Events::emit("asset_missing", { { "file", file } });
+    }
+}
+
 Mix_Chunk* MixerBackend::chunkFor(const std::string& file)
 {
     if (auto found = m_chunks.find(file); found != m_chunks.end()) return found->second.get();
     const std::filesystem::path path = FileUtils::shared().fullPathForAsset(file);
     ChunkPtr chunk;
-    if (!path.empty()) {
+    if (path.empty()) {
+        m_reported.insert(file); // not a bare name, logged by FileUtils
+    } else {
         chunk.reset(Mix_LoadWAV(path.c_str()));
-        if (!chunk) log("audio: cannot load effect \"{}\": {}", file, Mix_GetError());
+        if (!chunk) reportFailure(file, "effect");
     }
     return m_chunks.emplace(file, std::move(chunk)).first->second.get();
 }
@@ -163,11 +177,15 @@ void MixerBackend::playMusic(const std::string& file, bool loop)
         Mix_HaltMusic();
         m_music.reset();
         m_musicFile.clear();
+        if (m_reported.contains(file)) return; // failed before and said so
         const std::filesystem::path path = FileUtils::shared().fullPathForAsset(file);
-        if (path.empty()) return;
+        if (path.empty()) { // not a bare name, logged by FileUtils
+            m_reported.insert(file);
+            return;
+        }
         m_music.reset(Mix_LoadMUS(path.c_str()));
         if (!m_music) {
-            log("audio: cannot load music \"{}\": {}", file, Mix_GetError());
+            reportFailure(file, "music");
             return;
         }
         m_musicFile = file;

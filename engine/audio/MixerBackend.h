@@ -4,7 +4,8 @@
 // Effects are decoded once and cached by name; each plays on one of a fixed set of mixing
 // channels. When every channel is busy a new effect takes the channel of the oldest effect that
 // does not loop; looping effects (the salon's tool sounds) are never cut. A file that is missing
-// or cannot be decoded logs one line, once per name, and plays nothing.
+// or cannot be decoded logs one line, once per name, and plays nothing; a missing one is also an
+// `asset_missing` event.
 // Only one MixerBackend can exist at a time: SDL_mixer is process-wide. Game thread only.
 
 #include "engine/audio/AudioBackend.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct Mix_Chunk;
@@ -80,12 +82,15 @@ private:
     explicit MixerBackend(int channels);
     Mix_Chunk* chunkFor(const std::string& file);
     int channelToReplace() const;
+    // One log line per name (and an `asset_missing` event when the file is not there at all).
+    void reportFailure(const std::string& file, const char* kind);
 
     std::unordered_map<std::string, ChunkPtr> m_chunks; // null: the file failed, already logged
     std::vector<Channel> m_channels;
     std::uint64_t m_playCount = 0;
     MusicPtr m_music;
     std::string m_musicFile;
+    std::unordered_set<std::string> m_reported;
     bool m_musicPausedByCaller = false;
 };
 

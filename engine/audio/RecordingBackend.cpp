@@ -1,6 +1,8 @@
 #include "engine/audio/RecordingBackend.h"
 
 #include "engine/base/Events.h"
+#include "engine/base/Log.h"
+#include "engine/storage/FileUtils.h"
 
 #include <cmath>
 
@@ -18,8 +20,18 @@ double printable(float volume) { return std::round(static_cast<double>(volume) *
 
 } // namespace
 
+void RecordingBackend::checkExists(const std::string& file)
+{
+    if (!m_checked.insert(file).second) return;
+    if (!FileUtils::shared().assetExists(file)) {
+        log("audio: missing sound \"{}\"", file);
+        Events::emit("asset_missing", { { "file", file } });
+    }
+}
+
 void RecordingBackend::playMusic(const std::string& file, bool loop)
 {
+    checkExists(file);
     m_musicStarted = true;
     m_musicPaused = false;
     emitSound([&] { return nlohmann::json { { "op", "music" }, { "file", file }, { "loop", loop } }; });
@@ -53,6 +65,7 @@ bool RecordingBackend::isMusicPlaying() const { return m_musicStarted && !m_musi
 
 void RecordingBackend::playEffect(unsigned id, const std::string& file, bool loop)
 {
+    checkExists(file);
     emitSound([&] {
         return nlohmann::json { { "op", "play" }, { "file", file }, { "loop", loop }, { "id", id } };
     });
@@ -68,6 +81,7 @@ void RecordingBackend::stopAllEffects()
 }
 void RecordingBackend::preloadEffect(const std::string& file)
 {
+    checkExists(file);
     emitSound([&] { return nlohmann::json { { "op", "preload" }, { "file", file } }; });
 }
 void RecordingBackend::setEffectsVolume(float volume)

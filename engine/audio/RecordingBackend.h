@@ -3,9 +3,13 @@
 // The headless backend: plays nothing and reports every call as a `sound` event (op play, stop,
 // stopAll, preload, music, musicStop, musicPause, musicResume, musicVolume, effectsVolume,
 // pauseAll, resumeAll, with file, loop, id and v where they apply). It keeps just enough state to
-// answer isMusicPlaying.
+// answer isMusicPlaying. A sound file missing from the asset root is reported once per name, as
+// the real backend would: one log line and an `asset_missing` event.
 
 #include "engine/audio/AudioBackend.h"
+
+#include <string>
+#include <unordered_set>
 
 namespace kite {
 
@@ -28,6 +32,9 @@ public:
     void resumeAll() override;
 
 private:
+    void checkExists(const std::string& file);
+
+    std::unordered_set<std::string> m_checked;
     bool m_musicStarted = false;
     bool m_musicPaused = false; // by pauseMusic
     bool m_allPaused = false; // by pauseAll

@@ -1,6 +1,7 @@
 #include "ServiceTestHelpers.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
+#include "engine/storage/FileUtils.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -129,6 +130,32 @@ TEST(AudioEngine, NewBackendInheritsChangedVolumes)
     const std::vector<json> expected = { { { "op", "effectsVolume" }, { "v", 0.25 } } };
     EXPECT_EQ(soundEvents(capture), expected);
     EXPECT_FLOAT_EQ(audio.getEffectsVolume(), 0.25f);
+}
+
+TEST(AudioEngine, HeadlessBackendReportsMissingSoundFilesOncePerName)
+{
+    kite::test::TempDir assets;
+    kite::test::writeBytes(assets / "present.ogg", "any bytes: the recording backend does not decode");
+    const std::filesystem::path oldRoot = kite::FileUtils::shared().assetRoot();
+    kite::FileUtils::shared().setAssetRoot(assets.path());
+    {
+        kite::test::LogCapture log;
+        kite::test::EventCapture capture;
+        AudioEngine audio;
+        audio.playEffect("present.ogg");
+        audio.playEffect("absent.ogg");
+        audio.playEffect("absent.ogg", true);
+        audio.preloadEffect("absent.ogg");
+        audio.playBackgroundMusic("absent music.ogg", true);
+        audio.playBackgroundMusic("present.ogg", true);
+        const auto missing = capture.ofType("asset_missing");
+        ASSERT_EQ(missing.size(), 2u);
+        EXPECT_EQ(missing[0].fields, (json { { "file", "absent.ogg" } }));
+        EXPECT_EQ(missing[1].fields, (json { { "file", "absent music.ogg" } }));
+        EXPECT_EQ(log.lines.size(), 2u);
+        EXPECT_EQ(capture.ofType("sound").size(), 6u) << "every call is still recorded";
+    }
+    kite::FileUtils::shared().setAssetRoot(oldRoot);
 }
 
 } // namespace

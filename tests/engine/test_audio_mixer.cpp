@@ -200,23 +200,36 @@ TEST_F(MixerTest, MissingOrCorruptFilesLogOnceAndPlayNothing)
     auto disk = openDisk(23);
     kite::test::writeBytes(m_assets / "corrupt.ogg", "OggS this is not a vorbis stream at all");
     kite::test::writeBytes(m_assets / "empty.ogg", "");
+    kite::test::writeBytes(m_assets / "noise.wav", "RIFF\x10\0\0\0WAVEfmt \x02\0\0\0");
     kite::AudioEngine audio(MixerBackend::create());
     auto* backend = dynamic_cast<MixerBackend*>(&audio.backend());
     ASSERT_NE(backend, nullptr);
 
-    for (const char* name : { "missing.ogg", "corrupt.ogg", "empty.ogg", "../tone.ogg" }) {
+    struct Case {
+        const char* name;
+        bool reportedMissing;
+    };
+    for (const Case c : { Case { "missing.ogg", true }, Case { "corrupt.ogg", false },
+             Case { "empty.ogg", false }, Case { "noise.wav", false }, Case { "../tone.ogg", false } }) {
+        SCOPED_TRACE(c.name);
         kite::test::LogCapture log;
-        const unsigned first = audio.playEffect(name);
-        const unsigned second = audio.playEffect(name, true);
-        audio.preloadEffect(name);
+        kite::test::EventCapture events;
+        const unsigned first = audio.playEffect(c.name);
+        const unsigned second = audio.playEffect(c.name, true);
+        audio.preloadEffect(c.name);
         EXPECT_NE(first, 0u);
         EXPECT_NE(second, 0u);
         EXPECT_NE(first, second);
-        EXPECT_TRUE(backend->playingEffectIds().empty()) << name;
-        EXPECT_EQ(log.lines.size(), 1u) << name;
-        audio.playBackgroundMusic(name, true);
-        EXPECT_FALSE(audio.isBackgroundMusicPlaying()) << name;
+        EXPECT_TRUE(backend->playingEffectIds().empty());
+        audio.playBackgroundMusic(c.name, true);
+        audio.playBackgroundMusic(c.name, false);
+        EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(events.ofType("asset_missing").size(), c.reportedMissing ? 1u : 0u);
     }
+    // A good file still plays after all that.
+    const unsigned good = audio.playEffect("tone.ogg", true);
+    EXPECT_EQ(backend->playingEffectIds(), std::vector<unsigned> { good });
 }
 
 TEST_F(MixerTest, DecodedEffectsAreCachedByName)
