@@ -100,7 +100,7 @@ class PictureTest : public GameTest {
 protected:
     PictureTest()
     {
-        context = kite::testing::sharedGlContext();
+        context = glContext();
         if (context)
             context->makeCurrent();
         oldAssetRoot = kite::FileUtils::shared().assetRoot();
@@ -122,6 +122,16 @@ protected:
         ASSERT_TRUE(kite::savePngAtomically(assets / name, kite::testing::solidImage(width, height, colour), true,
                                             &error))
             << error;
+    }
+
+    // The binary's one context. It is never destroyed: tearing EGL down at exit unloads Mesa's
+    // driver, and the leak checker then reports the driver's own lifetime allocations without
+    // a module to match the suppressions against.
+    static kite::HeadlessGlContext* glContext()
+    {
+        static kite::HeadlessGlContext* const shared =
+            kite::HeadlessGlContext::create(kite::testing::kTestSurface).release();
+        return shared;
     }
 
     kite::HeadlessGlContext* context = nullptr;
