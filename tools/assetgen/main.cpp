@@ -10,10 +10,12 @@
 #include "ScenePreview.h"
 
 #include <CLI/CLI.hpp>
+#include <cairo.h>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fnmatch.h>
+#include <fontconfig/fontconfig.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +29,19 @@ void listNames(const char* what, const std::vector<std::string>& names)
     for (const auto& name : names)
         std::fprintf(stderr, "  \"%s\"\n", name.c_str());
 }
+
+// Cairo and fontconfig keep the fonts they loaded until the process ends; releasing them on the way
+// out keeps the leak checker's report to what the generator itself forgets.
+struct FontCaches {
+    FontCaches() = default;
+    FontCaches(const FontCaches&) = delete;
+    FontCaches& operator=(const FontCaches&) = delete;
+    ~FontCaches()
+    {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
 
 bool matches(const std::string& glob, const std::string& name)
 {
@@ -52,6 +67,7 @@ int main(int argc, char** argv)
     CLI11_PARSE(app, argc, argv);
 
     const auto started = std::chrono::steady_clock::now();
+    const FontCaches fonts;
     Registry registry;
     addCharacterPictures(registry);
     addScreenPictures(registry);
