@@ -111,9 +111,6 @@ void drawSplash(cairo_t* cr, int, int)
     name.outline = 9;
     name.shadow = true;
     text(cr, "orvanta", W / 2.0, 420, name);
-    TextStyle small;
-    small.size = 40;
-    small.fill = palette::plum;
     heart(cr, W / 2.0, 540, 60);
     fillSoft(cr, palette::coral);
     strokeOutline(cr, kThinOutline);
@@ -375,11 +372,19 @@ void drawDressUpBackground(cairo_t* cr, int, int)
         cairo_new_path(cr);
         cairo_arc(cr, x, 112, 9, pi, 2.3 * pi);
         strokeOutline(cr, 4, calm(palette::plum, 0.35));
+        // A little dress or shirt on its hanger.
+        const double length = 150 + (i % 3) * 30;
         cairo_new_path(cr);
-        cairo_move_to(cr, x - 26, 132);
-        cairo_line_to(cr, x + 26, 132);
-        cairo_line_to(cr, x + 34, 300 + (i % 3) * 30);
-        cairo_line_to(cr, x - 34, 300 + (i % 3) * 30);
+        cairo_move_to(cr, x - 14, 126);
+        cairo_curve_to(cr, x - 6, 138, x + 6, 138, x + 14, 126);
+        cairo_line_to(cr, x + 30, 136);
+        cairo_line_to(cr, x + 24, 176);
+        cairo_line_to(cr, x + 18, 178);
+        cairo_curve_to(cr, x + 30, 220, x + 40, 250, x + 42, 132 + length);
+        cairo_curve_to(cr, x + 14, 140 + length, x - 14, 140 + length, x - 42, 132 + length);
+        cairo_curve_to(cr, x - 40, 250, x - 30, 220, x - 18, 178);
+        cairo_line_to(cr, x - 24, 176);
+        cairo_line_to(cr, x - 30, 136);
         cairo_close_path(cr);
         fillSoft(cr, calm(clothes[i % 5], 0.3));
         strokeOutline(cr, 4, calm(palette::plum, 0.35));
