@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -130,48 +131,68 @@ HeadlessGlContext& contextFor(Size surface)
 // ---------------------------------------------------------------------------------------------
 // The engine: a scene of sprites, turned by actions, drawn by the director.
 
+class EngineScene {
+public:
+    EngineScene(int count, Size surface) : m_specs(makeSprites(count))
+    {
+        Director& director = Director::shared();
+        director.reset();
+        director.setRenderer(&m_renderer);
+        director.setSurfaceSize(surface);
+        for (int i = 0; i < kTextureCount; ++i) m_textures.emplace_back(Texture2D::createWithImage(picture(i), ""));
+        Scene* scene = Scene::create();
+        Layer* layer = Layer::create();
+        scene->addChild(layer);
+        for (const SpriteSpec& s : m_specs) {
+            Sprite* sprite = Sprite::createWithTexture(m_textures[static_cast<std::size_t>(s.texture)].get());
+            sprite->setPosition(s.position);
+            sprite->setScale(s.scale);
+            sprite->setRotation(s.startAngle);
+            sprite->setColor(s.tint);
+            sprite->setOpacity(s.opacity);
+            layer->addChild(sprite);
+            sprite->runAction(RepeatForever::create(RotateBy::create(360.f / s.speed, 360.f)));
+        }
+        director.runWithScene(scene);
+    }
+    ~EngineScene()
+    {
+        Director::shared().reset();
+        Director::shared().setRenderer(nullptr);
+        m_textures.clear();
+        AutoreleasePool::shared().drain();
+    }
+    EngineScene(const EngineScene&) = delete;
+    EngineScene& operator=(const EngineScene&) = delete;
+
+    void frame()
+    {
+        Director::shared().step(kDt);
+        glFinish();
+    }
+    // The batch must make one draw call per texture change in draw order.
+    bool drewAsExpected() const
+    {
+        return m_renderer.drawCallsLastFrame() == textureChanges(m_specs)
+            && m_renderer.quadsLastFrame() == static_cast<int>(m_specs.size());
+    }
+    int drawCalls() const { return m_renderer.drawCallsLastFrame(); }
+
+private:
+    std::vector<SpriteSpec> m_specs;
+    Renderer m_renderer;
+    std::vector<RefPtr<Texture2D>> m_textures;
+};
+
 void engineFrames(benchmark::State& state, int count, Size surface)
 {
     contextFor(surface);
-    const std::vector<SpriteSpec> specs = makeSprites(count);
-    Director& director = Director::shared();
-    director.reset();
-    Renderer renderer;
-    director.setRenderer(&renderer);
-    director.setSurfaceSize(surface);
-
-    std::vector<RefPtr<Texture2D>> textures;
-    for (int i = 0; i < kTextureCount; ++i) textures.emplace_back(Texture2D::createWithImage(picture(i), ""));
-    Scene* scene = Scene::create();
-    Layer* layer = Layer::create();
-    scene->addChild(layer);
-    for (const SpriteSpec& s : specs) {
-        Sprite* sprite = Sprite::createWithTexture(textures[static_cast<std::size_t>(s.texture)].get());
-        sprite->setPosition(s.position);
-        sprite->setScale(s.scale);
-        sprite->setRotation(s.startAngle);
-        sprite->setColor(s.tint);
-        sprite->setOpacity(s.opacity);
-        layer->addChild(sprite);
-        sprite->runAction(RepeatForever::create(RotateBy::create(360.f / s.speed, 360.f)));
-    }
-    director.runWithScene(scene);
-    director.step(kDt);
-    glFinish();
-
-    for (auto _ : state) {
-        director.step(kDt);
-        glFinish();
-    }
-    const int expected = textureChanges(specs);
-    state.counters["draw_calls"] = renderer.drawCallsLastFrame();
-    state.counters["texture_changes"] = expected;
-    if (renderer.drawCallsLastFrame() != expected || renderer.quadsLastFrame() != count)
-        state.SkipWithError("draw calls differ from the texture changes in draw order");
-    director.reset();
-    director.setRenderer(nullptr);
-    textures.clear();
-    AutoreleasePool::shared().drain();
+    EngineScene scene(count, surface);
+    scene.frame();
+    for (auto _ : state) scene.frame();
+    state.counters["draw_calls"] = scene.drawCalls();
+    state.counters["texture_changes"] = textureChanges(makeSprites(count));
+    if (!scene.drewAsExpected()) state.SkipWithError("draw calls differ from the texture changes in draw order");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -232,12 +253,6 @@ public:
         glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_specs.size() * 4 * sizeof(RawVertex)), nullptr,
                      GL_STREAM_DRAW);
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(RawVertex), reinterpret_cast<const void*>(0));
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(RawVertex), reinterpret_cast<const void*>(8));
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(RawVertex), reinterpret_cast<const void*>(16));
 
         for (int i = 0; i < kTextureCount; ++i) {
             Image image = picture(i);
@@ -253,8 +268,6 @@ public:
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kPictureSize, kPictureSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          image.rgba.data());
         }
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         m_quads.resize(m_specs.size() * 4);
     }
 
@@ -298,9 +311,18 @@ public:
         glViewport(0, 0, static_cast<GLsizei>(m_surface.width), static_cast<GLsizei>(m_surface.height));
         glClearColor(0.f, 0.f, 0.f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT);
+        // All state every frame, as the engine does: in the paired run both share the context.
         glUseProgram(m_program);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(RawVertex), reinterpret_cast<const void*>(0));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(RawVertex), reinterpret_cast<const void*>(8));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(RawVertex), reinterpret_cast<const void*>(16));
     }
 
     // One upload, one draw call per run of one texture.
@@ -359,6 +381,7 @@ void rawFrames(benchmark::State& state, int count, Size surface, bool oneByOne)
 // Keeps the medians of every run for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
+    SummaryReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
@@ -368,6 +391,46 @@ public:
     }
     std::map<std::string, double> medians; // milliseconds per frame
 };
+
+struct Paired {
+    double rawMs = 0.0;
+    double engineMs = 0.0;
+    double perSpriteMs = 0.0;
+    bool drewAsExpected = false;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// Frames of the three loops taken in turn in one context, so that a change in the machine's load
+// hits all of them alike; the medians are compared.
+Paired pairedRun(int count, Size surface, int frames)
+{
+    contextFor(surface);
+    EngineScene engine(count, surface);
+    RawLoop raw(count, surface);
+    using Clock = std::chrono::steady_clock;
+    auto timed = [](auto&& frame) {
+        const auto start = Clock::now();
+        frame();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    for (int i = 0; i < 3; ++i) {
+        engine.frame();
+        raw.drawBatched();
+        raw.drawOneByOne();
+    }
+    std::vector<double> rawTimes, engineTimes, perSpriteTimes;
+    for (int i = 0; i < frames; ++i) {
+        rawTimes.push_back(timed([&] { raw.drawBatched(); }));
+        engineTimes.push_back(timed([&] { engine.frame(); }));
+        perSpriteTimes.push_back(timed([&] { raw.drawOneByOne(); }));
+    }
+    return {median(rawTimes), median(engineTimes), median(perSpriteTimes), engine.drewAsExpected()};
+}
 
 } // namespace
 
@@ -410,6 +473,20 @@ int main(int argc, char** argv)
                         engine->second, engine->second / raw->second, perSprite,
                         perSprite > 0.0 ? perSprite / raw->second : 0.0);
         }
+
+    // The same comparison with the frames taken in turn (see pairedRun): the figure to quote on
+    // a machine shared with other work.
+    std::printf("\npaired frames (medians, ms)\n%-8s %-10s %10s %10s %8s %14s %8s %s\n", "sprites", "surface",
+                "raw", "engine", "ratio", "raw/sprite", "ratio", "draw calls");
+    bool allAsExpected = true;
+    for (const Surface& surface : surfaces)
+        for (int count : counts) {
+            const Paired p = pairedRun(count, surface.size, count >= 3000 ? 30 : 90);
+            allAsExpected = allAsExpected && p.drewAsExpected;
+            std::printf("%-8d %-10s %10.3f %10.3f %8.3f %14.3f %8.3f %s\n", count, surface.name, p.rawMs, p.engineMs,
+                        p.engineMs / p.rawMs, p.perSpriteMs, p.perSpriteMs / p.rawMs,
+                        p.drewAsExpected ? "= texture changes" : "WRONG");
+        }
     benchmark::Shutdown();
-    return 0;
+    return allAsExpected ? 0 : 1;
 }
