@@ -371,6 +371,7 @@ void drawZorbu(cairo_t* cr, const Pose& pose, const Frame& frame, const Look& lo
     }
 
     for (const Vec2 foot : { pose.leftFoot, pose.rightFoot }) {
+        if (look.bust) break;
         const Vec2 f = frame.px(foot);
         cairo_new_path(cr);
         ellipse(cr, f.x, f.y, pose.footRadius * 1.15, pose.footRadius * 0.72);
