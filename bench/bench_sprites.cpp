@@ -24,10 +24,9 @@
 #include "engine/scene/Sprite.h"
 
 #include <GLES2/gl2.h>
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <array>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -51,7 +50,7 @@ struct SpriteSpec {
     Vec2 position;
     float scale;
     float startAngle; // degrees clockwise
-    float speed;      // degrees per second
+    float speed; // degrees per second
     Color3B tint;
     std::uint8_t opacity;
     int texture;
@@ -69,12 +68,12 @@ std::vector<SpriteSpec> makeSprites(int count)
     const int perRun = (count + kRuns - 1) / kRuns;
     for (int i = 0; i < count; ++i) {
         SpriteSpec s;
-        s.position = {next() * 320.f, next() * 480.f};
+        s.position = { next() * 320.f, next() * 480.f };
         s.scale = 0.5f + next();
         s.startAngle = next() * 360.f;
         s.speed = 30.f + next() * 150.f;
-        s.tint = {static_cast<std::uint8_t>(128 + next() * 127), static_cast<std::uint8_t>(128 + next() * 127),
-                  static_cast<std::uint8_t>(128 + next() * 127)};
+        s.tint = { static_cast<std::uint8_t>(128 + next() * 127),
+            static_cast<std::uint8_t>(128 + next() * 127), static_cast<std::uint8_t>(128 + next() * 127) };
         s.opacity = static_cast<std::uint8_t>(160 + next() * 95);
         s.texture = (i / perRun) % kTextureCount;
         sprites.push_back(s);
@@ -93,8 +92,8 @@ int textureChanges(const std::vector<SpriteSpec>& sprites)
 // A soft disc in one of four colours, straight alpha.
 Image picture(int index)
 {
-    static constexpr std::array<std::array<int, 3>, kTextureCount> colours = {
-        {{255, 90, 90}, {90, 200, 255}, {255, 220, 80}, {140, 255, 140}}};
+    static constexpr std::array<std::array<int, 3>, kTextureCount> colours
+        = { { { 255, 90, 90 }, { 90, 200, 255 }, { 255, 220, 80 }, { 140, 255, 140 } } };
     Image image;
     image.width = image.height = kPictureSize;
     image.rgba.resize(image.byteSize());
@@ -115,7 +114,7 @@ Image picture(int index)
 HeadlessGlContext& contextFor(Size surface)
 {
     static std::map<std::pair<int, int>, std::unique_ptr<HeadlessGlContext>> contexts;
-    auto& slot = contexts[{static_cast<int>(surface.width), static_cast<int>(surface.height)}];
+    auto& slot = contexts[{ static_cast<int>(surface.width), static_cast<int>(surface.height) }];
     if (!slot) {
         std::string error;
         slot = HeadlessGlContext::create(surface, &error);
@@ -133,13 +132,15 @@ HeadlessGlContext& contextFor(Size surface)
 
 class EngineScene {
 public:
-    EngineScene(int count, Size surface) : m_specs(makeSprites(count))
+    EngineScene(int count, Size surface)
+        : m_specs(makeSprites(count))
     {
         Director& director = Director::shared();
         director.reset();
         director.setRenderer(&m_renderer);
         director.setSurfaceSize(surface);
-        for (int i = 0; i < kTextureCount; ++i) m_textures.emplace_back(Texture2D::createWithImage(picture(i), ""));
+        for (int i = 0; i < kTextureCount; ++i)
+            m_textures.emplace_back(Texture2D::createWithImage(picture(i), ""));
         Scene* scene = Scene::create();
         Layer* layer = Layer::create();
         scene->addChild(layer);
@@ -189,10 +190,12 @@ void engineFrames(benchmark::State& state, int count, Size surface)
     contextFor(surface);
     EngineScene scene(count, surface);
     scene.frame();
-    for (auto _ : state) scene.frame();
+    for (auto _ : state)
+        scene.frame();
     state.counters["draw_calls"] = scene.drawCalls();
     state.counters["texture_changes"] = textureChanges(makeSprites(count));
-    if (!scene.drewAsExpected()) state.SkipWithError("draw calls differ from the texture changes in draw order");
+    if (!scene.drewAsExpected())
+        state.SkipWithError("draw calls differ from the texture changes in draw order");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -214,7 +217,9 @@ void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; })";
 
 class RawLoop {
 public:
-    RawLoop(int count, Size surface) : m_specs(makeSprites(count)), m_surface(surface)
+    RawLoop(int count, Size surface)
+        : m_specs(makeSprites(count))
+        , m_surface(surface)
     {
         auto shader = [](GLenum kind, const char* source) {
             GLuint s = glCreateShader(kind);
@@ -240,25 +245,25 @@ public:
         std::vector<GLushort> indices(m_specs.size() * 6);
         for (std::size_t q = 0; q < m_specs.size(); ++q) {
             const auto b = static_cast<GLushort>(q * 4);
-            const GLushort quad[6] = {b, static_cast<GLushort>(b + 1), static_cast<GLushort>(b + 2),
-                                      static_cast<GLushort>(b + 2), static_cast<GLushort>(b + 1),
-                                      static_cast<GLushort>(b + 3)};
+            const GLushort quad[6] = { b, static_cast<GLushort>(b + 1), static_cast<GLushort>(b + 2),
+                static_cast<GLushort>(b + 2), static_cast<GLushort>(b + 1), static_cast<GLushort>(b + 3) };
             std::copy(quad, quad + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
         }
         glGenBuffers(1, &m_indices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
-                     indices.data(), GL_STATIC_DRAW);
+            indices.data(), GL_STATIC_DRAW);
         glGenBuffers(1, &m_vertices);
         glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_specs.size() * 4 * sizeof(RawVertex)), nullptr,
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_specs.size() * 4 * sizeof(RawVertex)),
+            nullptr, GL_STREAM_DRAW);
 
         for (int i = 0; i < kTextureCount; ++i) {
             Image image = picture(i);
             for (std::size_t p = 0; p < image.rgba.size(); p += 4)
                 for (std::size_t c = 0; c < 3; ++c)
-                    image.rgba[p + c] = static_cast<std::uint8_t>((image.rgba[p + c] * image.rgba[p + 3] + 127) / 255);
+                    image.rgba[p + c]
+                        = static_cast<std::uint8_t>((image.rgba[p + c] * image.rgba[p + 3] + 127) / 255);
             glGenTextures(1, &m_textures[static_cast<std::size_t>(i)]);
             glBindTexture(GL_TEXTURE_2D, m_textures[static_cast<std::size_t>(i)]);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -266,7 +271,7 @@ public:
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kPictureSize, kPictureSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         image.rgba.data());
+                image.rgba.data());
         }
         m_quads.resize(m_specs.size() * 4);
     }
@@ -295,13 +300,13 @@ public:
             const auto r = static_cast<std::uint8_t>((s.tint.r * a + 127) / 255);
             const auto g = static_cast<std::uint8_t>((s.tint.g * a + 127) / 255);
             const auto b = static_cast<std::uint8_t>((s.tint.b * a + 127) / 255);
-            const float corners[4][4] = {{-half, -half, 0.f, 1.f}, {half, -half, 1.f, 1.f}, {-half, half, 0.f, 0.f},
-                                         {half, half, 1.f, 0.f}};
+            const float corners[4][4] = { { -half, -half, 0.f, 1.f }, { half, -half, 1.f, 1.f },
+                { -half, half, 0.f, 0.f }, { half, half, 1.f, 0.f } };
             for (std::size_t k = 0; k < 4; ++k) {
                 const float x = corners[k][0];
                 const float y = corners[k][1];
-                m_quads[i * 4 + k] = {s.position.x + x * c + y * n, s.position.y - x * n + y * c, corners[k][2],
-                                      corners[k][3], r, g, b, static_cast<std::uint8_t>(a)};
+                m_quads[i * 4 + k] = { s.position.x + x * c + y * n, s.position.y - x * n + y * c,
+                    corners[k][2], corners[k][3], r, g, b, static_cast<std::uint8_t>(a) };
             }
         }
     }
@@ -322,7 +327,8 @@ public:
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(RawVertex), reinterpret_cast<const void*>(0));
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(RawVertex), reinterpret_cast<const void*>(8));
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(RawVertex), reinterpret_cast<const void*>(16));
+        glVertexAttribPointer(
+            2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(RawVertex), reinterpret_cast<const void*>(16));
     }
 
     // One upload, one draw call per run of one texture.
@@ -330,14 +336,14 @@ public:
     {
         computeQuads();
         begin();
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_quads.size() * sizeof(RawVertex)), m_quads.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_quads.size() * sizeof(RawVertex)),
+            m_quads.data(), GL_STREAM_DRAW);
         std::size_t start = 0;
         for (std::size_t i = 1; i <= m_specs.size(); ++i) {
             if (i < m_specs.size() && m_specs[i].texture == m_specs[start].texture) continue;
             glBindTexture(GL_TEXTURE_2D, m_textures[static_cast<std::size_t>(m_specs[start].texture)]);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((i - start) * 6), GL_UNSIGNED_SHORT,
-                           reinterpret_cast<const void*>(start * 6 * sizeof(GLushort)));
+                reinterpret_cast<const void*>(start * 6 * sizeof(GLushort)));
             start = i;
         }
         glFinish();
@@ -363,7 +369,7 @@ private:
     GLuint m_program = 0;
     GLuint m_vertices = 0;
     GLuint m_indices = 0;
-    std::array<GLuint, kTextureCount> m_textures{};
+    std::array<GLuint, kTextureCount> m_textures {};
     float m_time = 0.f;
 };
 
@@ -372,8 +378,10 @@ void rawFrames(benchmark::State& state, int count, Size surface, bool oneByOne)
     contextFor(surface);
     RawLoop loop(count, surface);
     for (auto _ : state) {
-        if (oneByOne) loop.drawOneByOne();
-        else loop.drawBatched();
+        if (oneByOne)
+            loop.drawOneByOne();
+        else
+            loop.drawBatched();
     }
     state.counters["draw_calls"] = oneByOne ? count : textureChanges(makeSprites(count));
 }
@@ -381,7 +389,10 @@ void rawFrames(benchmark::State& state, int count, Size surface, bool oneByOne)
 // Keeps the medians of every run for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
-    SummaryReporter() : ConsoleReporter(OO_Tabular) {}
+    SummaryReporter()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
@@ -429,7 +440,7 @@ Paired pairedRun(int count, Size surface, int frames)
         engineTimes.push_back(timed([&] { engine.frame(); }));
         perSpriteTimes.push_back(timed([&] { raw.drawOneByOne(); }));
     }
-    return {median(rawTimes), median(engineTimes), median(perSpriteTimes), engine.drewAsExpected()};
+    return { median(rawTimes), median(engineTimes), median(perSpriteTimes), engine.drewAsExpected() };
 }
 
 } // namespace
@@ -440,18 +451,18 @@ int main(int argc, char** argv)
         const char* name;
         Size size;
     };
-    const Surface surfaces[] = {{"320x480", {320.f, 480.f}}, {"1080x1920", {1080.f, 1920.f}}};
-    const int counts[] = {300, 3000};
+    const Surface surfaces[] = { { "320x480", { 320.f, 480.f } }, { "1080x1920", { 1080.f, 1920.f } } };
+    const int counts[] = { 300, 3000 };
     for (const Surface& surface : surfaces)
         for (int count : counts) {
             const std::string suffix = "/" + std::to_string(count) + "/" + surface.name;
             const Size size = surface.size;
-            for (auto* b : {benchmark::RegisterBenchmark(("raw" + suffix).c_str(),
-                                                         [=](benchmark::State& s) { rawFrames(s, count, size, false); }),
-                            benchmark::RegisterBenchmark(("engine" + suffix).c_str(),
-                                                         [=](benchmark::State& s) { engineFrames(s, count, size); }),
-                            benchmark::RegisterBenchmark(("raw_per_sprite" + suffix).c_str(),
-                                                         [=](benchmark::State& s) { rawFrames(s, count, size, true); })})
+            for (auto* b : { benchmark::RegisterBenchmark(("raw" + suffix).c_str(),
+                                 [=](benchmark::State& s) { rawFrames(s, count, size, false); }),
+                     benchmark::RegisterBenchmark(("engine" + suffix).c_str(),
+                         [=](benchmark::State& s) { engineFrames(s, count, size); }),
+                     benchmark::RegisterBenchmark(("raw_per_sprite" + suffix).c_str(),
+                         [=](benchmark::State& s) { rawFrames(s, count, size, true); }) })
                 b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
         }
 
@@ -459,8 +470,8 @@ int main(int argc, char** argv)
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%-8s %-10s %12s %12s %8s %18s %10s\n", "sprites", "surface", "raw ms", "engine ms", "ratio",
-                "raw/sprite ms", "ratio");
+    std::printf("\n%-8s %-10s %12s %12s %8s %18s %10s\n", "sprites", "surface", "raw ms", "engine ms",
+        "ratio", "raw/sprite ms", "ratio");
     for (const Surface& surface : surfaces)
         for (int count : counts) {
             const std::string suffix = "/" + std::to_string(count) + "/" + surface.name;
@@ -470,22 +481,22 @@ int main(int argc, char** argv)
             if (raw == reporter.medians.end() || engine == reporter.medians.end()) continue;
             const double perSprite = single == reporter.medians.end() ? 0.0 : single->second;
             std::printf("%-8d %-10s %12.3f %12.3f %8.3f %18.3f %10.3f\n", count, surface.name, raw->second,
-                        engine->second, engine->second / raw->second, perSprite,
-                        perSprite > 0.0 ? perSprite / raw->second : 0.0);
+                engine->second, engine->second / raw->second, perSprite,
+                perSprite > 0.0 ? perSprite / raw->second : 0.0);
         }
 
     // The same comparison with the frames taken in turn (see pairedRun): the figure to quote on
     // a machine shared with other work.
     std::printf("\npaired frames (medians, ms)\n%-8s %-10s %10s %10s %8s %14s %8s %s\n", "sprites", "surface",
-                "raw", "engine", "ratio", "raw/sprite", "ratio", "draw calls");
+        "raw", "engine", "ratio", "raw/sprite", "ratio", "draw calls");
     bool allAsExpected = true;
     for (const Surface& surface : surfaces)
         for (int count : counts) {
             const Paired p = pairedRun(count, surface.size, count >= 3000 ? 30 : 90);
             allAsExpected = allAsExpected && p.drewAsExpected;
-            std::printf("%-8d %-10s %10.3f %10.3f %8.3f %14.3f %8.3f %s\n", count, surface.name, p.rawMs, p.engineMs,
-                        p.engineMs / p.rawMs, p.perSpriteMs, p.perSpriteMs / p.rawMs,
-                        p.drewAsExpected ? "= texture changes" : "WRONG");
+            std::printf("%-8d %-10s %10.3f %10.3f %8.3f %14.3f %8.3f %s\n", count, surface.name, p.rawMs,
+                p.engineMs, p.engineMs / p.rawMs, p.perSpriteMs, p.perSpriteMs / p.rawMs,
+                p.drewAsExpected ? "= texture changes" : "WRONG");
         }
     benchmark::Shutdown();
     return allAsExpected ? 0 : 1;

@@ -18,17 +18,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (error.empty() || !image.rgba.empty()) std::abort();
         return 0;
     }
-    if (image.width <= 0 || image.height <= 0 || static_cast<std::uint32_t>(image.width) > kite::kMaxPngDimension
+    if (image.width <= 0 || image.height <= 0
+        || static_cast<std::uint32_t>(image.width) > kite::kMaxPngDimension
         || static_cast<std::uint32_t>(image.height) > kite::kMaxPngDimension
         || image.rgba.size() != image.byteSize() || image.byteSize() > kite::kMaxPngDecodedBytes)
         std::abort();
 
     // Round trips only for small pictures: the point is the decoder, not zlib's speed.
-    if (image.byteSize() <= (std::size_t{1} << 20)) {
+    if (image.byteSize() <= (std::size_t { 1 } << 20)) {
         const std::vector<std::uint8_t> png = kite::encodePng(image, true, &error);
         if (png.empty()) std::abort();
         const kite::Image again = kite::decodePng(png, &error, "fuzz round trip");
-        if (again.width != image.width || again.height != image.height || again.rgba != image.rgba) std::abort();
+        if (again.width != image.width || again.height != image.height || again.rgba != image.rgba)
+            std::abort();
     }
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
-
 #include <fmt/format.h>
 
 namespace kite {
@@ -20,7 +19,8 @@ int& liveContexts()
 
 std::string eglFailure(const char* step)
 {
-    return fmt::format("headless GL: {} failed (EGL error 0x{:04x})", step, static_cast<unsigned>(eglGetError()));
+    return fmt::format(
+        "headless GL: {} failed (EGL error 0x{:04x})", step, static_cast<unsigned>(eglGetError()));
 }
 
 } // namespace
@@ -42,29 +42,29 @@ std::unique_ptr<HeadlessGlContext> HeadlessGlContext::create(Size surfacePixels,
     EGLint minor = 0;
     if (!eglInitialize(display, &major, &minor)) return fail(eglFailure("eglInitialize"));
 
-    auto context = std::make_unique<HeadlessGlContext>(Key{});
+    auto context = std::make_unique<HeadlessGlContext>(Key {});
     context->m_display = display;
     ++liveContexts(); // from here on the destructor balances it
 
     if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail(eglFailure("eglBindAPI"));
-    const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
-                                       EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
-                                       EGL_NONE};
+    const EGLint configAttributes[]
+        = { EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_RED_SIZE, 8,
+              EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_NONE };
     EGLConfig config = nullptr;
     EGLint configCount = 0;
     if (!eglChooseConfig(display, configAttributes, &config, 1, &configCount) || configCount < 1)
         return fail("headless GL: no RGBA8 GLES 2 pbuffer configuration on this EGL");
 
-    const EGLint surfaceAttributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    const EGLint surfaceAttributes[] = { EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE };
     EGLSurface surface = eglCreatePbufferSurface(display, config, surfaceAttributes);
     if (surface == EGL_NO_SURFACE) return fail(eglFailure("eglCreatePbufferSurface"));
     context->m_surface = surface;
 
-    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    const EGLint contextAttributes[] = { EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE };
     EGLContext glContext = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
     if (glContext == EGL_NO_CONTEXT) return fail(eglFailure("eglCreateContext"));
     context->m_context = glContext;
-    context->m_size = {static_cast<float>(width), static_cast<float>(height)};
+    context->m_size = { static_cast<float>(width), static_cast<float>(height) };
 
     if (!context->makeCurrent()) return fail(eglFailure("eglMakeCurrent"));
     return context;
@@ -73,7 +73,8 @@ std::unique_ptr<HeadlessGlContext> HeadlessGlContext::create(Size surfacePixels,
 HeadlessGlContext::~HeadlessGlContext()
 {
     if (!m_display) return;
-    if (eglGetCurrentContext() == m_context) eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (eglGetCurrentContext() == m_context)
+        eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (m_context) eglDestroyContext(m_display, m_context);
     if (m_surface) eglDestroySurface(m_display, m_surface);
     if (--liveContexts() == 0) {

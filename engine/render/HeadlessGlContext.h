@@ -18,7 +18,7 @@ class HeadlessGlContext final : public GlContext {
     };
 
 public:
-    explicit HeadlessGlContext(Key) {}
+    explicit HeadlessGlContext(Key) { }
     // Creates the context and makes it current; null (with a reason in `error`) when EGL offers
     // no GLES 2 pbuffer configuration.
     static std::unique_ptr<HeadlessGlContext> create(Size surfacePixels, std::string* error = nullptr);

@@ -2,13 +2,11 @@
 
 #include "engine/storage/AtomicWrite.h"
 
-#include <spng.h>
-
 #include <fmt/format.h>
-
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <spng.h>
 #include <utility>
 
 namespace kite {
@@ -17,10 +15,10 @@ namespace {
 
 // Ancillary chunks (text, colour profiles) are never used; cap what a file may make us keep of
 // them, so that a small compressed text chunk cannot inflate into a large allocation.
-constexpr std::size_t kMaxAncillaryChunkBytes = std::size_t{1} << 20;
-constexpr std::size_t kMaxAncillaryCacheBytes = std::size_t{4} << 20;
+constexpr std::size_t kMaxAncillaryChunkBytes = std::size_t { 1 } << 20;
+constexpr std::size_t kMaxAncillaryCacheBytes = std::size_t { 4 } << 20;
 // A compressed file larger than the largest picture we accept decoded is not worth reading.
-constexpr std::uintmax_t kMaxPngFileBytes = kMaxPngDecodedBytes + (std::size_t{1} << 20);
+constexpr std::uintmax_t kMaxPngFileBytes = kMaxPngDecodedBytes + (std::size_t { 1 } << 20);
 
 struct SpngFree {
     void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
@@ -40,10 +38,10 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> headerSize(std::span<cons
     constexpr std::size_t kWidthAt = 16; // signature (8), chunk length (4), chunk type (4)
     if (data.size() < kWidthAt + 8) return std::nullopt;
     const auto be32 = [&](std::size_t at) {
-        return std::uint32_t{data[at]} << 24 | std::uint32_t{data[at + 1]} << 16 | std::uint32_t{data[at + 2]} << 8
-            | std::uint32_t{data[at + 3]};
+        return std::uint32_t { data[at] } << 24 | std::uint32_t { data[at + 1] } << 16
+            | std::uint32_t { data[at + 2] } << 8 | std::uint32_t { data[at + 3] };
     };
-    return std::pair{be32(kWidthAt), be32(kWidthAt + 4)};
+    return std::pair { be32(kWidthAt), be32(kWidthAt + 4) };
 }
 
 } // namespace
@@ -60,23 +58,25 @@ Image decodePng(std::span<const std::uint8_t> data, std::string* error, std::str
     spng_set_crc_action(ctx.get(), SPNG_CRC_ERROR, SPNG_CRC_DISCARD);
     spng_set_png_buffer(ctx.get(), data.data(), data.size());
 
-    spng_ihdr header{};
+    spng_ihdr header {};
     if (int rc = spng_get_ihdr(ctx.get(), &header); rc != 0) {
         if (const auto size = headerSize(data); size && rc >= SPNG_EWIDTH && rc <= SPNG_EUSER_HEIGHT)
-            return fail(error, fmt::format("{}: refused PNG of {} x {} pixels ({})", sourceName, size->first,
-                                           size->second, spng_strerror(rc)));
+            return fail(error,
+                fmt::format("{}: refused PNG of {} x {} pixels ({})", sourceName, size->first, size->second,
+                    spng_strerror(rc)));
         return fail(error, fmt::format("{}: not a readable PNG ({})", sourceName, spng_strerror(rc)));
     }
     if (header.width == 0 || header.height == 0 || header.width > kMaxPngDimension
         || header.height > kMaxPngDimension)
-        return fail(error, fmt::format("{}: refused PNG of {} x {} pixels (at most {} per side)", sourceName,
-                                       header.width, header.height, kMaxPngDimension));
+        return fail(error,
+            fmt::format("{}: refused PNG of {} x {} pixels (at most {} per side)", sourceName, header.width,
+                header.height, kMaxPngDimension));
 
-    const std::size_t expected = std::size_t{header.width} * header.height * 4;
+    const std::size_t expected = std::size_t { header.width } * header.height * 4;
     if (expected > kMaxPngDecodedBytes)
-        return fail(error, fmt::format("{}: refused PNG of {} x {} pixels ({} MiB decoded, at most {} MiB)",
-                                       sourceName, header.width, header.height, expected >> 20,
-                                       kMaxPngDecodedBytes >> 20));
+        return fail(error,
+            fmt::format("{}: refused PNG of {} x {} pixels ({} MiB decoded, at most {} MiB)", sourceName,
+                header.width, header.height, expected >> 20, kMaxPngDecodedBytes >> 20));
 
     std::size_t size = 0;
     if (int rc = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size); rc != 0 || size != expected)
@@ -86,12 +86,14 @@ Image decodePng(std::span<const std::uint8_t> data, std::string* error, std::str
     image.width = static_cast<int>(header.width);
     image.height = static_cast<int>(header.height);
     image.rgba.resize(size);
-    if (int rc = spng_decode_image(ctx.get(), image.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS); rc != 0)
+    if (int rc = spng_decode_image(ctx.get(), image.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+        rc != 0)
         return fail(error, fmt::format("{}: broken PNG data ({})", sourceName, spng_strerror(rc)));
     // The pixels may be complete while the file is not (cut before its end marker, or a checksum
     // of the last data chunk wrong): such a file is damaged, and showing it would hide that.
     if (int rc = spng_decode_chunks(ctx.get()); rc != 0)
-        return fail(error, fmt::format("{}: damaged PNG after the pixel data ({})", sourceName, spng_strerror(rc)));
+        return fail(
+            error, fmt::format("{}: damaged PNG after the pixel data ({})", sourceName, spng_strerror(rc)));
     return image;
 }
 
@@ -108,14 +110,17 @@ Image loadPngFile(const std::filesystem::path& file, std::string* error)
     if (!in) return fail(error, fmt::format("{}: cannot open", name));
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<std::uintmax_t>(in.gcount()) != length) return fail(error, fmt::format("{}: read failed", name));
+    if (static_cast<std::uintmax_t>(in.gcount()) != length)
+        return fail(error, fmt::format("{}: read failed", name));
     return decodePng(bytes, error, name);
 }
 
 std::vector<std::uint8_t> encodePng(const Image& image, bool withAlpha, std::string* error)
 {
     if (image.empty() || image.rgba.size() != image.byteSize()) {
-        if (error) *error = fmt::format("cannot encode an empty or malformed image ({} x {})", image.width, image.height);
+        if (error)
+            *error = fmt::format(
+                "cannot encode an empty or malformed image ({} x {})", image.width, image.height);
         return {};
     }
     if (static_cast<std::uint32_t>(image.width) > kMaxPngDimension
@@ -131,7 +136,7 @@ std::vector<std::uint8_t> encodePng(const Image& image, bool withAlpha, std::str
     }
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
 
-    spng_ihdr header{};
+    spng_ihdr header {};
     header.width = static_cast<std::uint32_t>(image.width);
     header.height = static_cast<std::uint32_t>(image.height);
     header.bit_depth = 8;
@@ -153,7 +158,8 @@ std::vector<std::uint8_t> encodePng(const Image& image, bool withAlpha, std::str
         pixelBytes = rgb.size();
     }
 
-    if (int rc = spng_encode_image(ctx.get(), pixels, pixelBytes, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE); rc != 0) {
+    if (int rc = spng_encode_image(ctx.get(), pixels, pixelBytes, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+        rc != 0) {
         if (error) *error = fmt::format("PNG encoding failed ({})", spng_strerror(rc));
         return {};
     }
@@ -167,10 +173,11 @@ std::vector<std::uint8_t> encodePng(const Image& image, bool withAlpha, std::str
     // The buffer is ours to free (libspng hands it over with the default allocator).
     std::unique_ptr<void, decltype(&std::free)> owned(buffer, &std::free);
     const auto* bytes = static_cast<const std::uint8_t*>(buffer);
-    return {bytes, bytes + length};
+    return { bytes, bytes + length };
 }
 
-bool savePngAtomically(const std::filesystem::path& file, const Image& image, bool withAlpha, std::string* error)
+bool savePngAtomically(
+    const std::filesystem::path& file, const Image& image, bool withAlpha, std::string* error)
 {
     std::string reason;
     const std::vector<std::uint8_t> png = encodePng(image, withAlpha, &reason);

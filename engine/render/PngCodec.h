@@ -20,11 +20,12 @@ namespace kite {
 // Pictures wider or higher than this are refused before any pixel memory is taken.
 inline constexpr std::uint32_t kMaxPngDimension = 8192;
 // Largest decoded RGBA8 image accepted (4096 x 4096).
-inline constexpr std::size_t kMaxPngDecodedBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kMaxPngDecodedBytes = std::size_t { 64 } << 20;
 
 // Decodes `data`; on failure returns an empty image and, if `error` is set, a one-line reason
 // that starts with `sourceName`.
-Image decodePng(std::span<const std::uint8_t> data, std::string* error, std::string_view sourceName = "<memory>");
+Image decodePng(
+    std::span<const std::uint8_t> data, std::string* error, std::string_view sourceName = "<memory>");
 // Reads and decodes a file; the error names the file.
 Image loadPngFile(const std::filesystem::path& file, std::string* error);
 
@@ -33,6 +34,7 @@ std::vector<std::uint8_t> encodePng(const Image& image, bool withAlpha, std::str
 
 // Writes the PNG to a temporary file in the same directory, flushes it to disk and renames it over
 // `file`, so a reader never sees half a picture.
-bool savePngAtomically(const std::filesystem::path& file, const Image& image, bool withAlpha, std::string* error);
+bool savePngAtomically(
+    const std::filesystem::path& file, const Image& image, bool withAlpha, std::string* error);
 
 } // namespace kite

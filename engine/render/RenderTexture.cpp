@@ -43,7 +43,9 @@ RenderTexture* RenderTexture::create(int width, int height)
     return texture->m_framebuffer != 0 ? texture : nullptr;
 }
 
-RenderTexture::RenderTexture(int width, int height) : m_width(width), m_height(height)
+RenderTexture::RenderTexture(int width, int height)
+    : m_width(width)
+    , m_height(height)
 {
     createFramebuffer();
 }
@@ -92,7 +94,7 @@ void RenderTexture::begin(Renderer& renderer, Color4F clearColor)
     if (m_activeRenderer) end();
     ensureFramebuffer();
     if (m_framebuffer == 0) return;
-    const Size size{static_cast<float>(m_width), static_cast<float>(m_height)};
+    const Size size { static_cast<float>(m_width), static_cast<float>(m_height) };
     renderer.pushTarget(m_framebuffer, size, size, clearColor);
     m_activeRenderer = &renderer;
 }
@@ -117,8 +119,8 @@ Image RenderTexture::read(bool straightAlpha) const
     // Quads still queued for this target must be in the pixels read.
     if (m_activeRenderer) m_activeRenderer->flush();
     FramebufferBinding binding(m_framebuffer);
-    return readFramebuffer({static_cast<float>(m_width), static_cast<float>(m_height)},
-                           straightAlpha ? CapturedAlpha::Straight : CapturedAlpha::Premultiplied);
+    return readFramebuffer({ static_cast<float>(m_width), static_cast<float>(m_height) },
+        straightAlpha ? CapturedAlpha::Straight : CapturedAlpha::Premultiplied);
 }
 
 Image RenderTexture::readImage() const { return read(true); }
@@ -132,7 +134,7 @@ bool RenderTexture::saveToFile(const std::filesystem::path& file, bool withAlpha
         log("render texture: cannot save {}: {}", file.string(), error);
         return false;
     }
-    return FileUtils::shared().writeFile(file, {reinterpret_cast<const char*>(png.data()), png.size()});
+    return FileUtils::shared().writeFile(file, { reinterpret_cast<const char*>(png.data()), png.size() });
 }
 
 Texture2D* RenderTexture::getTexture() const { return m_texture.get(); }

@@ -24,7 +24,7 @@ public:
 
     // Starts drawing into the texture, cleared to `clearColor` (transparent by default).
     // `renderer` is borrowed until end().
-    void begin(Renderer& renderer, Color4F clearColor = {0.f, 0.f, 0.f, 0.f});
+    void begin(Renderer& renderer, Color4F clearColor = { 0.f, 0.f, 0.f, 0.f });
     void end();
     // begin(), `node` and its children visited as at the top of the scene, end().
     void render(Node& node, Renderer& renderer);
@@ -54,8 +54,7 @@ private:
     unsigned m_generation = 0;
     Renderer* m_activeRenderer = nullptr;
 
-    template <typename T, typename... Args>
-    friend T* makeAutoreleased(Args&&... args);
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
 };
 
 } // namespace kite

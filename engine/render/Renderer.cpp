@@ -4,7 +4,6 @@
 #include "engine/render/Texture2D.h"
 
 #include <GLES2/gl2.h>
-
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -59,14 +58,14 @@ struct Target {
     GLuint framebuffer = 0;
     GLsizei width = 0;
     GLsizei height = 0;
-    std::array<float, 4> projection{1.f, 1.f, 0.f, 0.f};
+    std::array<float, 4> projection { 1.f, 1.f, 0.f, 0.f };
 };
 
 std::array<float, 4> projectionFor(Size points)
 {
     const float w = points.width > 0.f ? points.width : 1.f;
     const float h = points.height > 0.f ? points.height : 1.f;
-    return {2.f / w, 2.f / h, -1.f, -1.f};
+    return { 2.f / w, 2.f / h, -1.f, -1.f };
 }
 
 GLuint compile(GLenum kind, const char* source)
@@ -97,7 +96,7 @@ struct Renderer::Impl {
     GLuint indexBuffer = 0;
     GLuint whiteTexture = 0;
 
-    std::vector<Vertex> vertices = std::vector<Vertex>(std::size_t{kMaxQuadsPerBatch} * 4);
+    std::vector<Vertex> vertices = std::vector<Vertex>(std::size_t { kMaxQuadsPerBatch } * 4);
     std::vector<Run> runs;
     int quadCount = 0;
 
@@ -137,7 +136,7 @@ struct Renderer::Impl {
 
         // Two triangles per quad over the corners bottom-left, bottom-right, top-left, top-right;
         // the same for every frame, so it is uploaded once.
-        std::vector<GLushort> indices(std::size_t{kMaxQuadsPerBatch} * 6);
+        std::vector<GLushort> indices(std::size_t { kMaxQuadsPerBatch } * 6);
         for (int q = 0; q < kMaxQuadsPerBatch; ++q) {
             const auto base = static_cast<GLushort>(q * 4);
             GLushort* i = &indices[static_cast<std::size_t>(q) * 6];
@@ -151,11 +150,11 @@ struct Renderer::Impl {
         glGenBuffers(1, &indexBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
-                     indices.data(), GL_STATIC_DRAW);
+            indices.data(), GL_STATIC_DRAW);
         glGenBuffers(1, &vertexBuffer);
 
         // Colour layers draw with a 1 x 1 white texture: one shader and one batch for everything.
-        const std::uint8_t white[4] = {255, 255, 255, 255};
+        const std::uint8_t white[4] = { 255, 255, 255, 255 };
         glGenTextures(1, &whiteTexture);
         glBindTexture(GL_TEXTURE_2D, whiteTexture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -208,7 +207,7 @@ struct Renderer::Impl {
         // flushes may have changed bindings, and a flush is rare enough for this to cost nothing.
         glUseProgram(program);
         glUniform4f(projectionUniform, target.projection[0], target.projection[1], target.projection[2],
-                    target.projection[3]);
+            target.projection[3]);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glDisable(GL_SCISSOR_TEST);
@@ -216,18 +215,19 @@ struct Renderer::Impl {
         glActiveTexture(GL_TEXTURE0);
 
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(static_cast<std::size_t>(quadCount) * 4 * sizeof(Vertex)),
-                     vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER,
+            static_cast<GLsizeiptr>(static_cast<std::size_t>(quadCount) * 4 * sizeof(Vertex)),
+            vertices.data(), GL_STREAM_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         glEnableVertexAttribArray(kPosition);
         glEnableVertexAttribArray(kTexCoord);
         glEnableVertexAttribArray(kColor);
         glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offsetof(Vertex, x)));
+            reinterpret_cast<const void*>(offsetof(Vertex, x)));
         glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offsetof(Vertex, u)));
+            reinterpret_cast<const void*>(offsetof(Vertex, u)));
         glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offsetof(Vertex, r)));
+            reinterpret_cast<const void*>(offsetof(Vertex, r)));
 
         GLuint boundTexture = 0;
         std::optional<BlendMode> boundBlend;
@@ -241,7 +241,8 @@ struct Renderer::Impl {
                 boundBlend = run.blend;
             }
             glDrawElements(GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_SHORT,
-                           reinterpret_cast<const void*>(static_cast<std::size_t>(run.firstQuad) * 6 * sizeof(GLushort)));
+                reinterpret_cast<const void*>(
+                    static_cast<std::size_t>(run.firstQuad) * 6 * sizeof(GLushort)));
             ++drawCalls;
         }
         quadsDrawn += quadCount;
@@ -250,15 +251,13 @@ struct Renderer::Impl {
     }
 };
 
-Renderer::Renderer() : m_impl(std::make_unique<Impl>())
+Renderer::Renderer()
+    : m_impl(std::make_unique<Impl>())
 {
     m_impl->createObjects();
 }
 
-Renderer::~Renderer()
-{
-    m_impl->deleteObjects();
-}
+Renderer::~Renderer() { m_impl->deleteObjects(); }
 
 bool Renderer::ok() const { return m_impl->program != 0; }
 
@@ -269,8 +268,8 @@ void Renderer::beginFrame(Size surfacePixels, Size windowPoints, Color4F clearCo
     impl.savedTargets.clear();
     impl.drawCalls = 0;
     impl.quadsDrawn = 0;
-    impl.target = {0, static_cast<GLsizei>(surfacePixels.width), static_cast<GLsizei>(surfacePixels.height),
-                   projectionFor(windowPoints)};
+    impl.target = { 0, static_cast<GLsizei>(surfacePixels.width), static_cast<GLsizei>(surfacePixels.height),
+        projectionFor(windowPoints) };
     impl.applyTarget();
     impl.clear(clearColor);
 }
@@ -283,7 +282,7 @@ void Renderer::drawQuad(const Texture2D* texture, const Quad& quad, BlendMode bl
     if (impl.quadCount == kMaxQuadsPerBatch) impl.flush();
 
     if (impl.runs.empty() || impl.runs.back().texture != name || impl.runs.back().blend != blend)
-        impl.runs.push_back({name, blend, impl.quadCount, 0});
+        impl.runs.push_back({ name, blend, impl.quadCount, 0 });
     ++impl.runs.back().quadCount;
 
     const unsigned alpha = quad.color.a;
@@ -297,7 +296,7 @@ void Renderer::drawQuad(const Texture2D* texture, const Quad& quad, BlendMode bl
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = quad.corners[static_cast<std::size_t>(i)];
         const Vec2 t = quad.uv[static_cast<std::size_t>(i)];
-        out[i] = {p.x, p.y, t.x, flip ? 1.f - t.y : t.y, r, g, b, a};
+        out[i] = { p.x, p.y, t.x, flip ? 1.f - t.y : t.y, r, g, b, a };
     }
     ++impl.quadCount;
 }
@@ -317,8 +316,8 @@ void Renderer::pushTarget(unsigned framebuffer, Size pixels, Size points, std::o
     Impl& impl = *m_impl;
     impl.flush();
     impl.savedTargets.push_back(impl.target);
-    impl.target = {framebuffer, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height),
-                   projectionFor(points)};
+    impl.target = { framebuffer, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height),
+        projectionFor(points) };
     impl.applyTarget();
     if (clearColor) impl.clear(*clearColor);
 }

@@ -20,7 +20,7 @@ namespace kite {
 class Texture2D;
 
 enum class BlendMode : std::uint8_t {
-    Alpha,    // premultiplied: ONE, ONE_MINUS_SRC_ALPHA
+    Alpha, // premultiplied: ONE, ONE_MINUS_SRC_ALPHA
     Additive, // ONE, ONE (particles that glow)
 };
 
@@ -48,7 +48,7 @@ public:
 
     // Draws into the default framebuffer: sets the viewport to the surface and the projection to
     // `windowPoints`, then clears.
-    void beginFrame(Size surfacePixels, Size windowPoints, Color4F clearColor = {0.f, 0.f, 0.f, 1.f});
+    void beginFrame(Size surfacePixels, Size windowPoints, Color4F clearColor = { 0.f, 0.f, 0.f, 1.f });
     // `texture` may be null: the quad is filled with its colour (colour layers). An invalid
     // texture (a picture that failed to load) draws nothing.
     void drawQuad(const Texture2D* texture, const Quad& quad, BlendMode blend = BlendMode::Alpha);

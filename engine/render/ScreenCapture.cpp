@@ -1,7 +1,6 @@
 #include "engine/render/ScreenCapture.h"
 
 #include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -36,7 +35,9 @@ Image readFramebuffer(Size pixels, CapturedAlpha alpha)
             const unsigned a = image.rgba[i + 3];
             if (a == 255) continue;
             for (std::size_t c = 0; c < 3; ++c)
-                image.rgba[i + c] = a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (image.rgba[i + c] * 255u + a / 2) / a));
+                image.rgba[i + c] = a == 0
+                    ? 0
+                    : static_cast<std::uint8_t>(std::min(255u, (image.rgba[i + c] * 255u + a / 2) / a));
         }
     }
     return image;

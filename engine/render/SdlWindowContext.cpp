@@ -1,13 +1,12 @@
 #include "engine/render/SdlWindowContext.h"
 
 #include <SDL.h>
-
 #include <fmt/format.h>
 
 namespace kite {
 
-std::unique_ptr<SdlWindowContext> SdlWindowContext::create(const std::string& title, Size windowSize,
-                                                           std::string* error)
+std::unique_ptr<SdlWindowContext> SdlWindowContext::create(
+    const std::string& title, Size windowSize, std::string* error)
 {
     auto fail = [&](const char* step) -> std::unique_ptr<SdlWindowContext> {
         if (error) *error = fmt::format("window: {} failed: {}", step, SDL_GetError());
@@ -16,7 +15,7 @@ std::unique_ptr<SdlWindowContext> SdlWindowContext::create(const std::string& ti
 
     // Without this SDL asks GLX for the context on X11, which offers no GLES 2 there.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    auto context = std::make_unique<SdlWindowContext>(Key{});
+    auto context = std::make_unique<SdlWindowContext>(Key {});
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL_InitSubSystem(video)");
     context->m_videoInitialised = true;
 
@@ -30,8 +29,8 @@ std::unique_ptr<SdlWindowContext> SdlWindowContext::create(const std::string& ti
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
     context->m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         static_cast<int>(windowSize.width), static_cast<int>(windowSize.height),
-                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        static_cast<int>(windowSize.width), static_cast<int>(windowSize.height),
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!context->m_window) return fail("SDL_CreateWindow");
     context->m_context = SDL_GL_CreateContext(context->m_window);
     if (!context->m_context) return fail("SDL_GL_CreateContext (OpenGL ES 2)");
@@ -61,7 +60,7 @@ Size SdlWindowContext::surfaceSize() const
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(m_window, &width, &height);
-    return {static_cast<float>(width), static_cast<float>(height)};
+    return { static_cast<float>(width), static_cast<float>(height) };
 }
 
 std::uint32_t SdlWindowContext::windowId() const { return SDL_GetWindowID(m_window); }

@@ -22,13 +22,13 @@ class SdlWindowContext final : public GlContext {
     };
 
 public:
-    explicit SdlWindowContext(Key) {}
-    static constexpr Size kDefaultWindowSize{480.f, 720.f};
+    explicit SdlWindowContext(Key) { }
+    static constexpr Size kDefaultWindowSize { 480.f, 720.f };
 
     // Opens the window and makes its context current; null (with the reason) when SDL has no
     // video device or no GLES 2 context to give.
-    static std::unique_ptr<SdlWindowContext> create(const std::string& title, Size windowSize = kDefaultWindowSize,
-                                                     std::string* error = nullptr);
+    static std::unique_ptr<SdlWindowContext> create(
+        const std::string& title, Size windowSize = kDefaultWindowSize, std::string* error = nullptr);
     ~SdlWindowContext() override;
 
     bool makeCurrent() override;

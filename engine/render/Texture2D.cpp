@@ -44,7 +44,8 @@ unsigned createGlTexture(int width, int height, const void* pixels)
 
 } // namespace
 
-Texture2D::Texture2D(std::string name) : m_name(std::move(name))
+Texture2D::Texture2D(std::string name)
+    : m_name(std::move(name))
 {
     TextureCache::shared().track(this);
 }
@@ -66,10 +67,7 @@ Texture2D* Texture2D::createWithImage(const Image& image, std::string name)
     return texture;
 }
 
-Texture2D* Texture2D::createEmpty(std::string name)
-{
-    return makeAutoreleased<Texture2D>(std::move(name));
-}
+Texture2D* Texture2D::createEmpty(std::string name) { return makeAutoreleased<Texture2D>(std::move(name)); }
 
 Texture2D* Texture2D::createFromFile(const Image& image, std::filesystem::path file, std::string name)
 {
@@ -100,10 +98,7 @@ void Texture2D::upload(const Image& image)
     }
 }
 
-void Texture2D::allocateBlank()
-{
-    m_glName = createGlTexture(m_width, m_height, nullptr);
-}
+void Texture2D::allocateBlank() { m_glName = createGlTexture(m_width, m_height, nullptr); }
 
 void Texture2D::reloadAfterContextLoss()
 {

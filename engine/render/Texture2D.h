@@ -29,7 +29,7 @@ public:
     int pixelsWide() const { return m_width; }
     int pixelsHigh() const { return m_height; }
     // One texel per point: the game's pictures are drawn at design size.
-    Size contentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    Size contentSize() const { return { static_cast<float>(m_width), static_cast<float>(m_height) }; }
     unsigned glName() const { return m_glName; }
     // Rows are stored bottom row first (a render target's colour buffer): who draws the texture
     // flips v.
@@ -58,8 +58,7 @@ private:
     int m_height = 0;
     unsigned m_glName = 0;
 
-    template <typename T, typename... Args>
-    friend T* makeAutoreleased(Args&&... args);
+    template <typename T, typename... Args> friend T* makeAutoreleased(Args&&... args);
     friend class TextureCache;
     friend class RenderTexture;
 };

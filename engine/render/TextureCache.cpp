@@ -43,7 +43,7 @@ Texture2D* TextureCache::addImage(std::string_view file)
     }
     // FileUtils has already logged a name that is not bare.
     if (!texture || !texture->valid()) {
-        Events::emit("asset_missing", {{"file", std::string(file)}});
+        Events::emit("asset_missing", { { "file", std::string(file) } });
         if (!texture) texture = Texture2D::createEmpty(std::string(file));
     }
     // The placeholder is cached too: asking again before the next purge costs nothing and logs nothing.
@@ -75,7 +75,8 @@ void TextureCache::reloadAllAfterContextLoss()
     ++m_contextGeneration;
     // A reload may log (a file gone since) but creates and destroys no texture, so the set is stable.
     const std::vector<Texture2D*> live(m_live.begin(), m_live.end());
-    for (Texture2D* texture : live) texture->reloadAfterContextLoss();
+    for (Texture2D* texture : live)
+        texture->reloadAfterContextLoss();
 }
 
 void TextureCache::track(Texture2D* texture) { m_live.insert(texture); }

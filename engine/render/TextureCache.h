@@ -48,7 +48,7 @@ private:
 
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view> {}(s); }
     };
     using NameMap = std::unordered_map<std::string, RefPtr<Texture2D>, NameHash, std::equal_to<>>;
     using WeakNameMap = std::unordered_map<std::string, Texture2D*, NameHash, std::equal_to<>>;

@@ -9,16 +9,15 @@
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
 namespace kite::testing {
 
-inline constexpr Size kTestSurface{320.f, 480.f};
+inline constexpr Size kTestSurface { 320.f, 480.f };
 
 // The binary's one context, or null with the reason in `error()`.
 inline HeadlessGlContext* sharedGlContext()
@@ -51,7 +50,7 @@ using Rgba = std::array<int, 4>;
 inline Rgba pixelAt(const Image& image, int x, int y)
 {
     const std::uint8_t* p = image.pixel(x, y);
-    return {p[0], p[1], p[2], p[3]};
+    return { p[0], p[1], p[2], p[3] };
 }
 
 // Channels equal within `tolerance` (GL's rounding of blends and of colour conversions).
@@ -60,8 +59,9 @@ inline ::testing::AssertionResult near(const Rgba& actual, const Rgba& expected,
     for (std::size_t i = 0; i < 4; ++i)
         if (std::abs(actual[i] - expected[i]) > tolerance)
             return ::testing::AssertionFailure()
-                << "got (" << actual[0] << "," << actual[1] << "," << actual[2] << "," << actual[3] << ") want ("
-                << expected[0] << "," << expected[1] << "," << expected[2] << "," << expected[3] << ")";
+                << "got (" << actual[0] << "," << actual[1] << "," << actual[2] << "," << actual[3]
+                << ") want (" << expected[0] << "," << expected[1] << "," << expected[2] << "," << expected[3]
+                << ")";
     return ::testing::AssertionSuccess();
 }
 
@@ -73,7 +73,8 @@ inline Image solidImage(int width, int height, Rgba colour)
     image.height = height;
     image.rgba.resize(image.byteSize());
     for (std::size_t i = 0; i < image.rgba.size(); i += 4)
-        for (std::size_t c = 0; c < 4; ++c) image.rgba[i + c] = static_cast<std::uint8_t>(colour[c]);
+        for (std::size_t c = 0; c < 4; ++c)
+            image.rgba[i + c] = static_cast<std::uint8_t>(colour[c]);
     return image;
 }
 

@@ -4,12 +4,11 @@
 
 #include "engine/render/PngCodec.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 using kite::Image;
@@ -24,13 +23,13 @@ using Rgba = std::array<int, 4>;
 Rgba at(const Image& image, int x, int y)
 {
     const std::uint8_t* p = image.pixel(x, y);
-    return {p[0], p[1], p[2], p[3]};
+    return { p[0], p[1], p[2], p[3] };
 }
 
 std::vector<std::uint8_t> readBytes(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
 struct Fixture {
@@ -40,27 +39,34 @@ struct Fixture {
     std::function<Rgba(int x, int y)> expected;
 };
 
-const Rgba kPalette[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 128}};
+const Rgba kPalette[4]
+    = { { 255, 0, 0, 255 }, { 0, 255, 0, 255 }, { 0, 0, 255, 255 }, { 255, 255, 255, 128 } };
 
 const Fixture kFixtures[] = {
-    {"palette4.png", 5, 3, [](int x, int y) { return kPalette[(x + 2 * y) % 4]; }},
-    {"grey8.png", 3, 2,
-     [](int x, int y) {
-         const int v = 40 * (x + 3 * y) + 10;
-         return Rgba{v, v, v, 255};
-     }},
-    {"grey2.png", 7, 1,
-     [](int x, int) {
-         const int v = (x % 4) * 85;
-         return Rgba{v, v, v, 255};
-     }},
-    {"grey_alpha8.png", 3, 2,
-     [](int x, int y) {
-         const int v = 50 * x + 20;
-         return Rgba{v, v, v, 255 - 100 * y};
-     }},
-    {"rgba16.png", 2, 2, [](int x, int y) { return Rgba{30 + 100 * x, 60 + 100 * y, 200, 255 - 55 * (x + y)}; }},
-    {"interlaced_rgb.png", 9, 9, [](int x, int y) { return Rgba{28 * x, 28 * y, 16 * (x ^ y), 255}; }},
+    { "palette4.png", 5, 3, [](int x, int y) { return kPalette[(x + 2 * y) % 4]; } },
+    { "grey8.png", 3, 2,
+        [](int x, int y) {
+            const int v = 40 * (x + 3 * y) + 10;
+            return Rgba { v, v, v, 255 };
+        } },
+    { "grey2.png", 7, 1,
+        [](int x, int) {
+            const int v = (x % 4) * 85;
+            return Rgba { v, v, v, 255 };
+        } },
+    { "grey_alpha8.png", 3, 2,
+        [](int x, int y) {
+            const int v = 50 * x + 20;
+            return Rgba { v, v, v, 255 - 100 * y };
+        } },
+    { "rgba16.png", 2, 2,
+        [](int x, int y) {
+            return Rgba { 30 + 100 * x, 60 + 100 * y, 200, 255 - 55 * (x + y) };
+        } },
+    { "interlaced_rgb.png", 9, 9,
+        [](int x, int y) {
+            return Rgba { 28 * x, 28 * y, 16 * (x ^ y), 255 };
+        } },
 };
 
 } // namespace
@@ -96,7 +102,7 @@ TEST(PngCodec, EncodeThenDecodeKeepsEveryPixel)
             p[3] = static_cast<std::uint8_t>(255 - x * 3 - y);
         }
 
-    for (bool withAlpha : {true, false}) {
+    for (bool withAlpha : { true, false }) {
         SCOPED_TRACE(withAlpha ? "RGBA" : "RGB");
         std::string error;
         const std::vector<std::uint8_t> png = kite::encodePng(image, withAlpha, &error);
@@ -124,7 +130,7 @@ TEST(PngCodec, EncodingAnEmptyOrMalformedImageFails)
     shortBuffer.width = 4;
     shortBuffer.height = 4;
     shortBuffer.rgba.resize(10);
-    for (const Image* image : {&empty, &shortBuffer}) {
+    for (const Image* image : { &empty, &shortBuffer }) {
         std::string error;
         EXPECT_TRUE(kite::encodePng(*image, true, &error).empty());
         EXPECT_FALSE(error.empty());
@@ -173,11 +179,11 @@ TEST(PngCodec, RefusalReasonsSaySizeOrDamage)
         const char* reasonPart;
     };
     const Case cases[] = {
-        {"huge-width.png", "8193 x 1"},
-        {"huge-both.png", "100000 x 100000"},
-        {"over-decoded-limit.png", "4096 x 4097"},
-        {"zero-width.png", "0 x 16"},
-        {"missing-file.png", "cannot open"},
+        { "huge-width.png", "8193 x 1" },
+        { "huge-both.png", "100000 x 100000" },
+        { "over-decoded-limit.png", "4096 x 4097" },
+        { "zero-width.png", "0 x 16" },
+        { "missing-file.png", "cannot open" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seed);
@@ -219,8 +225,8 @@ TEST(PngCodec, SaveReplacesTheFileAtomically)
     ASSERT_TRUE(kite::savePngAtomically(target, image, true, &error)) << error;
     const Image back = kite::loadPngFile(target, &error);
     ASSERT_EQ(back.width, 3) << error;
-    EXPECT_EQ(at(back, 2, 1), (Rgba{200, 0, 0, 255}));
-    EXPECT_EQ(at(back, 0, 0), (Rgba{0, 0, 0, 0}));
+    EXPECT_EQ(at(back, 2, 1), (Rgba { 200, 0, 0, 255 }));
+    EXPECT_EQ(at(back, 0, 0), (Rgba { 0, 0, 0, 0 }));
     // Only the target is left: no temporary beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 

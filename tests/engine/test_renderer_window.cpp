@@ -6,14 +6,11 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SdlWindowContext.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
-
 #include <csignal>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,14 +29,15 @@ public:
         if (m_pid == 0) {
             ::close(pipeFds[0]);
             const std::string fd = std::to_string(pipeFds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                     static_cast<char*>(nullptr));
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+                "tcp", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(pipeFds[1]);
         std::string number;
         char c = 0;
-        while (::read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+        while (::read(pipeFds[0], &c, 1) == 1 && c != '\n')
+            number += c;
         ::close(pipeFds[0]);
         if (number.empty()) return;
         m_display = ":" + number;
@@ -52,8 +50,10 @@ public:
             ::kill(m_pid, SIGTERM);
             ::waitpid(m_pid, nullptr, 0);
         }
-        if (m_oldDisplay.empty()) ::unsetenv("DISPLAY");
-        else ::setenv("DISPLAY", m_oldDisplay.c_str(), 1);
+        if (m_oldDisplay.empty())
+            ::unsetenv("DISPLAY");
+        else
+            ::setenv("DISPLAY", m_oldDisplay.c_str(), 1);
     }
     Xvfb(const Xvfb&) = delete;
     Xvfb& operator=(const Xvfb&) = delete;
@@ -77,7 +77,7 @@ TEST(SdlWindowContext, OpensAResizableGles2WindowAndDrawsStretchedOverIt)
     std::string error;
     auto window = SdlWindowContext::create("Quillimo test", SdlWindowContext::kDefaultWindowSize, &error);
     ASSERT_NE(window, nullptr) << error;
-    EXPECT_EQ(window->surfaceSize(), (Size{480.f, 720.f}));
+    EXPECT_EQ(window->surfaceSize(), (Size { 480.f, 720.f }));
     EXPECT_TRUE(SDL_GetWindowFlags(window->window()) & SDL_WINDOW_RESIZABLE);
     EXPECT_NE(window->windowId(), 0u);
 
@@ -86,28 +86,28 @@ TEST(SdlWindowContext, OpensAResizableGles2WindowAndDrawsStretchedOverIt)
         ASSERT_TRUE(renderer.ok());
         Renderer::Quad quad;
         // The left half of the 320 x 480 window: 240 of the 480 pixel columns.
-        quad.corners = {Vec2{0.f, 0.f}, Vec2{160.f, 0.f}, Vec2{0.f, 480.f}, Vec2{160.f, 480.f}};
-        quad.uv = {Vec2{0.f, 1.f}, Vec2{1.f, 1.f}, Vec2{0.f, 0.f}, Vec2{1.f, 0.f}};
-        quad.color = {255, 128, 0, 255};
-        renderer.beginFrame(window->surfaceSize(), {320.f, 480.f}, {0.f, 0.f, 1.f, 1.f});
+        quad.corners = { Vec2 { 0.f, 0.f }, Vec2 { 160.f, 0.f }, Vec2 { 0.f, 480.f }, Vec2 { 160.f, 480.f } };
+        quad.uv = { Vec2 { 0.f, 1.f }, Vec2 { 1.f, 1.f }, Vec2 { 0.f, 0.f }, Vec2 { 1.f, 0.f } };
+        quad.color = { 255, 128, 0, 255 };
+        renderer.beginFrame(window->surfaceSize(), { 320.f, 480.f }, { 0.f, 0.f, 1.f, 1.f });
         renderer.drawQuad(nullptr, quad);
         renderer.endFrame();
         const Image frame = readFramebuffer(window->surfaceSize());
         ASSERT_EQ(frame.width, 480);
         const std::uint8_t* left = frame.pixel(239, 360);
         const std::uint8_t* right = frame.pixel(240, 360);
-        EXPECT_EQ((std::array<int, 3>{left[0], left[1], left[2]}), (std::array<int, 3>{255, 128, 0}));
-        EXPECT_EQ((std::array<int, 3>{right[0], right[1], right[2]}), (std::array<int, 3>{0, 0, 255}));
+        EXPECT_EQ((std::array<int, 3> { left[0], left[1], left[2] }), (std::array<int, 3> { 255, 128, 0 }));
+        EXPECT_EQ((std::array<int, 3> { right[0], right[1], right[2] }), (std::array<int, 3> { 0, 0, 255 }));
         window->swapBuffers();
     }
 
     // A resized window reports its new drawable size.
     SDL_SetWindowSize(window->window(), 300, 500);
     SDL_PumpEvents();
-    for (int i = 0; i < 100 && window->surfaceSize() != Size{300.f, 500.f}; ++i) {
+    for (int i = 0; i < 100 && window->surfaceSize() != Size { 300.f, 500.f }; ++i) {
         SDL_Delay(10);
         SDL_PumpEvents();
     }
-    EXPECT_EQ(window->surfaceSize(), (Size{300.f, 500.f}));
+    EXPECT_EQ(window->surfaceSize(), (Size { 300.f, 500.f }));
     window.reset();
 }
