@@ -129,10 +129,10 @@ TEST_F(InputTest, HandlersAddedOrRemovedDuringADispatchTakeEffectSafely)
     auto* first = LoggingLayer::targeted(&log, "first", 0, false, true);
     auto* second = LoggingLayer::targeted(&log, "second", 1, false, true);
     scene->addChild(first);
-    scene->addChild(second);
+    scene->addChild(second, 0, 2);
     LoggingLayer* added = nullptr;
     first->onBegan = [&] {
-        second->removeFromParent(); // unregisters on exit, and dies with the pool
+        scene->removeChildByTag(2); // unregisters on exit, and dies with the pool
         if (!added) {
             added = LoggingLayer::targeted(&log, "added", -1, false, true);
             scene->addChild(added);
