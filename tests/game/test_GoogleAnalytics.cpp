@@ -43,6 +43,7 @@ protected:
     {
         GoogleAnalytics* analytics = GoogleAnalytics::create();
         ASSERT_NE(analytics, nullptr);
+        EXPECT_TRUE(analytics->isTouchEnabled());
         screen->addChild(analytics);
         analytics->call_google_analytics(name);
     }
