@@ -25,8 +25,8 @@ void populate(Layer* layer, int count, int* ticks)
         node->setPosition(static_cast<float>(i % 320), static_cast<float>(i % 480));
         layer->addChild(node, i % 7);
         node->runAction(RepeatForever::create(Sequence::createWith(
-            EaseBackOut::create(MoveBy::create(0.4f, {10, 0})), ScaleTo::create(0.1f, 1.2f, 1.f),
-            ScaleTo::create(0.1f, 1.f), EaseBounceOut::create(MoveBy::create(0.4f, {-10, 0})))));
+            EaseBackOut::create(MoveBy::create(0.4f, { 10, 0 })), ScaleTo::create(0.1f, 1.2f, 1.f),
+            ScaleTo::create(0.1f, 1.f), EaseBounceOut::create(MoveBy::create(0.4f, { -10, 0 })))));
         node->runAction(RotateBy::create(1000.f, 3600.f));
         node->runAction(FadeTo::create(1000.f, 0));
         node->schedule([ticks](float) { ++*ticks; }, "tick", 0.25f);

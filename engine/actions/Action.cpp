@@ -15,20 +15,11 @@ void Action::startWithTarget(Node* target)
     m_originalTarget = target;
 }
 
-void Action::stop()
-{
-    m_target = nullptr;
-}
+void Action::stop() { m_target = nullptr; }
 
-bool Action::isDone() const
-{
-    return true;
-}
+bool Action::isDone() const { return true; }
 
-ActionInterval::ActionInterval(float duration)
-{
-    setDuration(std::max(0.f, duration));
-}
+ActionInterval::ActionInterval(float duration) { setDuration(std::max(0.f, duration)); }
 
 void ActionInterval::startWithTarget(Node* target)
 {
@@ -36,10 +27,7 @@ void ActionInterval::startWithTarget(Node* target)
     m_elapsed = 0.0;
 }
 
-bool ActionInterval::isDone() const
-{
-    return m_elapsed + kTimeEpsilon >= m_duration;
-}
+bool ActionInterval::isDone() const { return m_elapsed + kTimeEpsilon >= m_duration; }
 
 void ActionInterval::step(float dt)
 {

@@ -23,7 +23,7 @@ public:
     // Advances by `dt` seconds.
     virtual void step(float dt) = 0;
     // Applies progress `t` (0 = start, 1 = end; easings may pass values outside).
-    virtual void update(float t) {}
+    virtual void update(float t) { }
     // A fresh copy, not started.
     virtual Action* clone() const = 0;
 

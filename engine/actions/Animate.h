@@ -19,7 +19,8 @@ public:
     float duration() const { return m_delayPerFrame * static_cast<float>(m_files.size()); }
 
     Animation(std::vector<std::string> files, float delayPerFrame)
-        : m_files(std::move(files)), m_delayPerFrame(delayPerFrame)
+        : m_files(std::move(files))
+        , m_delayPerFrame(delayPerFrame)
     {
     }
 

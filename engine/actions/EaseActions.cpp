@@ -4,28 +4,27 @@
 
 namespace kite {
 
-ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner ? inner->getDuration() : 0.f), m_inner(inner)
+ActionEase::ActionEase(ActionInterval* inner)
+    : ActionInterval(inner ? inner->getDuration() : 0.f)
+    , m_inner(inner)
 {
 }
 
 void ActionEase::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
-    if (m_inner)
-        m_inner->startWithTarget(target);
+    if (m_inner) m_inner->startWithTarget(target);
 }
 
 void ActionEase::stop()
 {
-    if (m_inner)
-        m_inner->stop();
+    if (m_inner) m_inner->stop();
     ActionInterval::stop();
 }
 
 void ActionEase::update(float t)
 {
-    if (m_inner)
-        m_inner->update(ease(t));
+    if (m_inner) m_inner->update(ease(t));
 }
 
 namespace {
@@ -37,7 +36,7 @@ ActionInterval* cloneInner(const RefPtr<ActionInterval>& inner)
 
 #define KITE_DEFINE_EASE(Name, Curve)                                                                        \
     Name* Name::create(ActionInterval* inner) { return makeAutoreleased<Name>(inner); }                      \
-    Name* Name::clone() const { return create(cloneInner(m_inner)); }                                         \
+    Name* Name::clone() const { return create(cloneInner(m_inner)); }                                        \
     float Name::ease(float t) const { return Curve; }
 
 KITE_DEFINE_EASE(EaseBackIn, easing::backIn(t))
@@ -48,7 +47,7 @@ KITE_DEFINE_EASE(EaseBounceOut, easing::bounceOut(t))
 
 #define KITE_DEFINE_EASE_PARAM(Name, Curve)                                                                  \
     Name* Name::create(ActionInterval* inner, float param) { return makeAutoreleased<Name>(inner, param); }  \
-    Name* Name::clone() const { return create(cloneInner(m_inner), m_param); }                                \
+    Name* Name::clone() const { return create(cloneInner(m_inner), m_param); }                               \
     float Name::ease(float t) const { return Curve; }
 
 KITE_DEFINE_EASE_PARAM(EaseElasticIn, easing::elasticIn(t, m_param))

@@ -28,7 +28,10 @@ protected:
     public:                                                                                                  \
         static Name* create(ActionInterval* inner);                                                          \
         Name* clone() const override;                                                                        \
-        explicit Name(ActionInterval* inner) : ActionEase(inner) {}                                          \
+        explicit Name(ActionInterval* inner)                                                                 \
+            : ActionEase(inner)                                                                              \
+        {                                                                                                    \
+        }                                                                                                    \
                                                                                                              \
     protected:                                                                                               \
         float ease(float t) const override;                                                                  \
@@ -46,7 +49,11 @@ KITE_DECLARE_EASE(EaseBounceOut)
     public:                                                                                                  \
         static Name* create(ActionInterval* inner, float Param = Default);                                   \
         Name* clone() const override;                                                                        \
-        Name(ActionInterval* inner, float Param) : ActionEase(inner), m_param(Param) {}                      \
+        Name(ActionInterval* inner, float Param)                                                             \
+            : ActionEase(inner)                                                                              \
+            , m_param(Param)                                                                                 \
+        {                                                                                                    \
+        }                                                                                                    \
                                                                                                              \
     protected:                                                                                               \
         float ease(float t) const override;                                                                  \

@@ -11,10 +11,7 @@ constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
 constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
 } // namespace
 
-float backIn(float t)
-{
-    return t * t * ((kBackOvershoot + 1.f) * t - kBackOvershoot);
-}
+float backIn(float t) { return t * t * ((kBackOvershoot + 1.f) * t - kBackOvershoot); }
 
 float backOut(float t)
 {
@@ -26,16 +23,14 @@ float backInOut(float t)
 {
     const float s = kBackInOutOvershoot;
     float u = t * 2.f;
-    if (u < 1.f)
-        return (u * u * ((s + 1.f) * u - s)) / 2.f;
+    if (u < 1.f) return (u * u * ((s + 1.f) * u - s)) / 2.f;
     u -= 2.f;
     return (u * u * ((s + 1.f) * u + s)) / 2.f + 1.f;
 }
 
 float bounceOut(float t)
 {
-    if (t < 1.f / 2.75f)
-        return 7.5625f * t * t;
+    if (t < 1.f / 2.75f) return 7.5625f * t * t;
     if (t < 2.f / 2.75f) {
         t -= 1.5f / 2.75f;
         return 7.5625f * t * t + 0.75f;
@@ -50,8 +45,7 @@ float bounceOut(float t)
 
 float elasticIn(float t, float period)
 {
-    if (t <= 0.f || t >= 1.f)
-        return t <= 0.f ? 0.f : 1.f;
+    if (t <= 0.f || t >= 1.f) return t <= 0.f ? 0.f : 1.f;
     const float s = period / 4.f;
     const float u = t - 1.f;
     return -std::pow(2.f, 10.f * u) * std::sin((u - s) * kTwoPi / period);
@@ -59,27 +53,19 @@ float elasticIn(float t, float period)
 
 float elasticOut(float t, float period)
 {
-    if (t <= 0.f || t >= 1.f)
-        return t <= 0.f ? 0.f : 1.f;
+    if (t <= 0.f || t >= 1.f) return t <= 0.f ? 0.f : 1.f;
     const float s = period / 4.f;
     return std::pow(2.f, -10.f * t) * std::sin((t - s) * kTwoPi / period) + 1.f;
 }
 
-float rateIn(float t, float rate)
-{
-    return std::pow(t, rate);
-}
+float rateIn(float t, float rate) { return std::pow(t, rate); }
 
-float rateOut(float t, float rate)
-{
-    return std::pow(t, 1.f / rate);
-}
+float rateOut(float t, float rate) { return std::pow(t, 1.f / rate); }
 
 float rateInOut(float t, float rate)
 {
     const float u = t * 2.f;
-    if (u < 1.f)
-        return 0.5f * std::pow(u, rate);
+    if (u < 1.f) return 0.5f * std::pow(u, rate);
     return 1.f - 0.5f * std::pow(2.f - u, rate);
 }
 

@@ -28,50 +28,32 @@ void FadeTo::startWithTarget(Node* target)
 
 void FadeTo::update(float t)
 {
-    if (m_target)
-        m_target->setOpacity(mix(m_start, m_end, t));
+    if (m_target) m_target->setOpacity(mix(m_start, m_end, t));
 }
 
-FadeTo* FadeTo::clone() const
-{
-    return create(m_duration, m_end);
-}
+FadeTo* FadeTo::clone() const { return create(m_duration, m_end); }
 
-FadeIn* FadeIn::create(float duration)
-{
-    return makeAutoreleased<FadeIn>(duration);
-}
+FadeIn* FadeIn::create(float duration) { return makeAutoreleased<FadeIn>(duration); }
 
 void FadeIn::update(float t)
 {
-    if (m_target)
-        m_target->setOpacity(mix(0, 255, t));
+    if (m_target) m_target->setOpacity(mix(0, 255, t));
 }
 
-FadeIn* FadeIn::clone() const
-{
-    return create(m_duration);
-}
+FadeIn* FadeIn::clone() const { return create(m_duration); }
 
-FadeOut* FadeOut::create(float duration)
-{
-    return makeAutoreleased<FadeOut>(duration);
-}
+FadeOut* FadeOut::create(float duration) { return makeAutoreleased<FadeOut>(duration); }
 
 void FadeOut::update(float t)
 {
-    if (m_target)
-        m_target->setOpacity(mix(255, 0, t));
+    if (m_target) m_target->setOpacity(mix(255, 0, t));
 }
 
-FadeOut* FadeOut::clone() const
-{
-    return create(m_duration);
-}
+FadeOut* FadeOut::clone() const { return create(m_duration); }
 
 TintTo* TintTo::create(float duration, std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {
-    return makeAutoreleased<TintTo>(duration, Color3B{r, g, b});
+    return makeAutoreleased<TintTo>(duration, Color3B { r, g, b });
 }
 
 void TintTo::startWithTarget(Node* target)
@@ -83,12 +65,10 @@ void TintTo::startWithTarget(Node* target)
 void TintTo::update(float t)
 {
     if (m_target)
-        m_target->setColor({mix(m_start.r, m_end.r, t), mix(m_start.g, m_end.g, t), mix(m_start.b, m_end.b, t)});
+        m_target->setColor(
+            { mix(m_start.r, m_end.r, t), mix(m_start.g, m_end.g, t), mix(m_start.b, m_end.b, t) });
 }
 
-TintTo* TintTo::clone() const
-{
-    return makeAutoreleased<TintTo>(m_duration, m_end);
-}
+TintTo* TintTo::clone() const { return makeAutoreleased<TintTo>(m_duration, m_end); }
 
 } // namespace kite

@@ -17,7 +17,11 @@ public:
     void update(float t) override;
     FadeTo* clone() const override;
 
-    FadeTo(float duration, std::uint8_t opacity) : ActionInterval(duration), m_end(opacity) {}
+    FadeTo(float duration, std::uint8_t opacity)
+        : ActionInterval(duration)
+        , m_end(opacity)
+    {
+    }
 
 protected:
     std::uint8_t m_end;
@@ -31,7 +35,10 @@ public:
     void update(float t) override;
     FadeIn* clone() const override;
 
-    explicit FadeIn(float duration) : ActionInterval(duration) {}
+    explicit FadeIn(float duration)
+        : ActionInterval(duration)
+    {
+    }
 };
 
 // From opaque to fully transparent, whatever the opacity at start.
@@ -41,7 +48,10 @@ public:
     void update(float t) override;
     FadeOut* clone() const override;
 
-    explicit FadeOut(float duration) : ActionInterval(duration) {}
+    explicit FadeOut(float duration)
+        : ActionInterval(duration)
+    {
+    }
 };
 
 // From the colour at start to (r, g, b).
@@ -52,7 +62,11 @@ public:
     void update(float t) override;
     TintTo* clone() const override;
 
-    TintTo(float duration, Color3B color) : ActionInterval(duration), m_end(color) {}
+    TintTo(float duration, Color3B color)
+        : ActionInterval(duration)
+        , m_end(color)
+    {
+    }
 
 protected:
     Color3B m_end;

@@ -11,14 +11,10 @@ CallFunc* CallFunc::create(std::function<void()> function)
 
 void CallFunc::update(float)
 {
-    if (m_function)
-        m_function();
+    if (m_function) m_function();
 }
 
-CallFunc* CallFunc::clone() const
-{
-    return create(m_function);
-}
+CallFunc* CallFunc::clone() const { return create(m_function); }
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> function)
 {
@@ -27,61 +23,36 @@ CallFuncN* CallFuncN::create(std::function<void(Node*)> function)
 
 void CallFuncN::update(float)
 {
-    if (m_function)
-        m_function(m_target);
+    if (m_function) m_function(m_target);
 }
 
-CallFuncN* CallFuncN::clone() const
-{
-    return create(m_function);
-}
+CallFuncN* CallFuncN::clone() const { return create(m_function); }
 
-Show* Show::create()
-{
-    return makeAutoreleased<Show>();
-}
+Show* Show::create() { return makeAutoreleased<Show>(); }
 
 void Show::update(float)
 {
-    if (m_target)
-        m_target->setVisible(true);
+    if (m_target) m_target->setVisible(true);
 }
 
-Show* Show::clone() const
-{
-    return create();
-}
+Show* Show::clone() const { return create(); }
 
-Hide* Hide::create()
-{
-    return makeAutoreleased<Hide>();
-}
+Hide* Hide::create() { return makeAutoreleased<Hide>(); }
 
 void Hide::update(float)
 {
-    if (m_target)
-        m_target->setVisible(false);
+    if (m_target) m_target->setVisible(false);
 }
 
-Hide* Hide::clone() const
-{
-    return create();
-}
+Hide* Hide::clone() const { return create(); }
 
-Place* Place::create(Vec2 position)
-{
-    return makeAutoreleased<Place>(position);
-}
+Place* Place::create(Vec2 position) { return makeAutoreleased<Place>(position); }
 
 void Place::update(float)
 {
-    if (m_target)
-        m_target->setPosition(m_position);
+    if (m_target) m_target->setPosition(m_position);
 }
 
-Place* Place::clone() const
-{
-    return create(m_position);
-}
+Place* Place::clone() const { return create(m_position); }
 
 } // namespace kite

@@ -17,7 +17,10 @@ public:
     void update(float t) override;
     CallFunc* clone() const override;
 
-    explicit CallFunc(std::function<void()> function) : m_function(std::move(function)) {}
+    explicit CallFunc(std::function<void()> function)
+        : m_function(std::move(function))
+    {
+    }
 
 private:
     std::function<void()> m_function;
@@ -30,7 +33,10 @@ public:
     void update(float t) override;
     CallFuncN* clone() const override;
 
-    explicit CallFuncN(std::function<void(Node*)> function) : m_function(std::move(function)) {}
+    explicit CallFuncN(std::function<void(Node*)> function)
+        : m_function(std::move(function))
+    {
+    }
 
 private:
     std::function<void(Node*)> m_function;
@@ -56,7 +62,10 @@ public:
     void update(float t) override;
     Place* clone() const override;
 
-    explicit Place(Vec2 position) : m_position(position) {}
+    explicit Place(Vec2 position)
+        : m_position(position)
+    {
+    }
 
 private:
     Vec2 m_position;

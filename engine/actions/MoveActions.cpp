@@ -6,10 +6,7 @@
 
 namespace kite {
 
-MoveBy* MoveBy::create(float duration, Vec2 delta)
-{
-    return makeAutoreleased<MoveBy>(duration, delta);
-}
+MoveBy* MoveBy::create(float duration, Vec2 delta) { return makeAutoreleased<MoveBy>(duration, delta); }
 
 void MoveBy::startWithTarget(Node* target)
 {
@@ -19,19 +16,12 @@ void MoveBy::startWithTarget(Node* target)
 
 void MoveBy::update(float t)
 {
-    if (m_target)
-        m_target->setPosition(m_start + m_delta * t);
+    if (m_target) m_target->setPosition(m_start + m_delta * t);
 }
 
-MoveBy* MoveBy::clone() const
-{
-    return create(m_duration, m_delta);
-}
+MoveBy* MoveBy::clone() const { return create(m_duration, m_delta); }
 
-MoveTo* MoveTo::create(float duration, Vec2 position)
-{
-    return makeAutoreleased<MoveTo>(duration, position);
-}
+MoveTo* MoveTo::create(float duration, Vec2 position) { return makeAutoreleased<MoveTo>(duration, position); }
 
 void MoveTo::startWithTarget(Node* target)
 {
@@ -39,10 +29,7 @@ void MoveTo::startWithTarget(Node* target)
     m_delta = m_end - m_start;
 }
 
-MoveTo* MoveTo::clone() const
-{
-    return create(m_duration, m_end);
-}
+MoveTo* MoveTo::clone() const { return create(m_duration, m_end); }
 
 JumpBy* JumpBy::create(float duration, Vec2 delta, float height, int jumps)
 {
@@ -57,21 +44,16 @@ void JumpBy::startWithTarget(Node* target)
 
 void JumpBy::update(float t)
 {
-    if (!m_target)
-        return;
+    if (!m_target) return;
     // Each hop is the parabola 4h * f * (1 - f) over its fraction f; it is 0 where hops meet.
     const float hops = t * static_cast<float>(m_jumps);
     const float frac = hops - std::floor(hops);
     float lift = m_height * 4.f * frac * (1.f - frac);
-    if (t >= 1.f)
-        lift = 0.f;
-    m_target->setPosition(m_start + Vec2{m_delta.x * t, m_delta.y * t + lift});
+    if (t >= 1.f) lift = 0.f;
+    m_target->setPosition(m_start + Vec2 { m_delta.x * t, m_delta.y * t + lift });
 }
 
-JumpBy* JumpBy::clone() const
-{
-    return create(m_duration, m_delta, m_height, m_jumps);
-}
+JumpBy* JumpBy::clone() const { return create(m_duration, m_delta, m_height, m_jumps); }
 
 JumpTo* JumpTo::create(float duration, Vec2 position, float height, int jumps)
 {
@@ -84,9 +66,6 @@ void JumpTo::startWithTarget(Node* target)
     m_delta = m_end - m_start;
 }
 
-JumpTo* JumpTo::clone() const
-{
-    return create(m_duration, m_end, m_height, m_jumps);
-}
+JumpTo* JumpTo::clone() const { return create(m_duration, m_end, m_height, m_jumps); }
 
 } // namespace kite

@@ -14,7 +14,11 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     MoveBy* clone() const override;
-    MoveBy(float duration, Vec2 delta) : ActionInterval(duration), m_delta(delta) {}
+    MoveBy(float duration, Vec2 delta)
+        : ActionInterval(duration)
+        , m_delta(delta)
+    {
+    }
 
 protected:
     Vec2 m_delta;
@@ -26,7 +30,11 @@ public:
     static MoveTo* create(float duration, Vec2 position);
     void startWithTarget(Node* target) override;
     MoveTo* clone() const override;
-    MoveTo(float duration, Vec2 position) : MoveBy(duration, {}), m_end(position) {}
+    MoveTo(float duration, Vec2 position)
+        : MoveBy(duration, {})
+        , m_end(position)
+    {
+    }
 
 protected:
     Vec2 m_end;
@@ -40,7 +48,10 @@ public:
     void update(float t) override;
     JumpBy* clone() const override;
     JumpBy(float duration, Vec2 delta, float height, int jumps)
-        : ActionInterval(duration), m_delta(delta), m_height(height), m_jumps(jumps)
+        : ActionInterval(duration)
+        , m_delta(delta)
+        , m_height(height)
+        , m_jumps(jumps)
     {
     }
 
@@ -57,7 +68,8 @@ public:
     void startWithTarget(Node* target) override;
     JumpTo* clone() const override;
     JumpTo(float duration, Vec2 position, float height, int jumps)
-        : JumpBy(duration, {}, height, jumps), m_end(position)
+        : JumpBy(duration, {}, height, jumps)
+        , m_end(position)
     {
     }
 

@@ -18,22 +18,16 @@ void RotateTo::startWithTarget(Node* target)
     m_start = std::fmod(target->getRotation(), 360.f);
     m_delta = m_end - m_start;
     m_delta = std::fmod(m_delta, 360.f);
-    if (m_delta > 180.f)
-        m_delta -= 360.f;
-    if (m_delta < -180.f)
-        m_delta += 360.f;
+    if (m_delta > 180.f) m_delta -= 360.f;
+    if (m_delta < -180.f) m_delta += 360.f;
 }
 
 void RotateTo::update(float t)
 {
-    if (m_target)
-        m_target->setRotation(m_start + m_delta * t);
+    if (m_target) m_target->setRotation(m_start + m_delta * t);
 }
 
-RotateTo* RotateTo::clone() const
-{
-    return create(m_duration, m_end);
-}
+RotateTo* RotateTo::clone() const { return create(m_duration, m_end); }
 
 RotateBy* RotateBy::create(float duration, float degrees)
 {
@@ -48,13 +42,9 @@ void RotateBy::startWithTarget(Node* target)
 
 void RotateBy::update(float t)
 {
-    if (m_target)
-        m_target->setRotation(m_start + m_delta * t);
+    if (m_target) m_target->setRotation(m_start + m_delta * t);
 }
 
-RotateBy* RotateBy::clone() const
-{
-    return create(m_duration, m_delta);
-}
+RotateBy* RotateBy::clone() const { return create(m_duration, m_delta); }
 
 } // namespace kite

@@ -14,7 +14,11 @@ public:
     void update(float t) override;
     RotateTo* clone() const override;
 
-    RotateTo(float duration, float degrees) : ActionInterval(duration), m_end(degrees) {}
+    RotateTo(float duration, float degrees)
+        : ActionInterval(duration)
+        , m_end(degrees)
+    {
+    }
 
 protected:
     float m_end;
@@ -29,7 +33,11 @@ public:
     void update(float t) override;
     RotateBy* clone() const override;
 
-    RotateBy(float duration, float degrees) : ActionInterval(duration), m_delta(degrees) {}
+    RotateBy(float duration, float degrees)
+        : ActionInterval(duration)
+        , m_delta(degrees)
+    {
+    }
 
 protected:
     float m_delta;

@@ -25,16 +25,12 @@ void ScaleTo::startWithTarget(Node* target)
 
 void ScaleTo::update(float t)
 {
-    if (!m_target)
-        return;
+    if (!m_target) return;
     m_target->setScaleX(m_startX + m_deltaX * t);
     m_target->setScaleY(m_startY + m_deltaY * t);
 }
 
-ScaleTo* ScaleTo::clone() const
-{
-    return create(m_duration, m_endX, m_endY);
-}
+ScaleTo* ScaleTo::clone() const { return create(m_duration, m_endX, m_endY); }
 
 ScaleBy* ScaleBy::create(float duration, float scale)
 {
@@ -56,9 +52,6 @@ void ScaleBy::startWithTarget(Node* target)
     m_deltaY = m_startY * m_endY - m_startY;
 }
 
-ScaleBy* ScaleBy::clone() const
-{
-    return create(m_duration, m_endX, m_endY);
-}
+ScaleBy* ScaleBy::clone() const { return create(m_duration, m_endX, m_endY); }
 
 } // namespace kite

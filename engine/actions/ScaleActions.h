@@ -15,7 +15,12 @@ public:
     void update(float t) override;
     ScaleTo* clone() const override;
 
-    ScaleTo(float duration, float scaleX, float scaleY) : ActionInterval(duration), m_endX(scaleX), m_endY(scaleY) {}
+    ScaleTo(float duration, float scaleX, float scaleY)
+        : ActionInterval(duration)
+        , m_endX(scaleX)
+        , m_endY(scaleY)
+    {
+    }
 
 protected:
     float m_endX, m_endY;
@@ -31,7 +36,10 @@ public:
     void startWithTarget(Node* target) override;
     ScaleBy* clone() const override;
 
-    ScaleBy(float duration, float factorX, float factorY) : ScaleTo(duration, factorX, factorY) {}
+    ScaleBy(float duration, float factorX, float factorY)
+        : ScaleTo(duration, factorX, factorY)
+    {
+    }
 };
 
 } // namespace kite

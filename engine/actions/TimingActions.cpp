@@ -14,8 +14,7 @@ float totalDuration(const std::vector<FiniteTimeAction*>& actions, bool sequenti
 {
     float total = 0.f;
     for (const FiniteTimeAction* a : actions) {
-        if (!a)
-            continue;
+        if (!a) continue;
         total = sequential ? total + a->getDuration() : std::max(total, a->getDuration());
     }
     return total;
@@ -30,25 +29,19 @@ std::vector<FiniteTimeAction*> clones(const auto& parts)
 }
 } // namespace
 
-DelayTime* DelayTime::create(float duration)
-{
-    return makeAutoreleased<DelayTime>(duration);
-}
+DelayTime* DelayTime::create(float duration) { return makeAutoreleased<DelayTime>(duration); }
 
-DelayTime* DelayTime::clone() const
-{
-    return create(m_duration);
-}
+DelayTime* DelayTime::clone() const { return create(m_duration); }
 
 // Sequence
 
-Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(totalDuration(actions, true))
+Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions)
+    : ActionInterval(totalDuration(actions, true))
 {
     double at = 0.0;
     for (FiniteTimeAction* a : actions) {
-        if (!a)
-            continue;
-        m_parts.push_back(Part{RefPtr<FiniteTimeAction>(a), at, at + a->getDuration()});
+        if (!a) continue;
+        m_parts.push_back(Part { RefPtr<FiniteTimeAction>(a), at, at + a->getDuration() });
         at += a->getDuration();
     }
 }
@@ -67,16 +60,14 @@ void Sequence::startWithTarget(Node* target)
 
 void Sequence::stop()
 {
-    if (m_current >= 0 && !m_currentFinished)
-        m_parts[static_cast<std::size_t>(m_current)].action->stop();
+    if (m_current >= 0 && !m_currentFinished) m_parts[static_cast<std::size_t>(m_current)].action->stop();
     m_current = -1;
     ActionInterval::stop();
 }
 
 void Sequence::update(float t)
 {
-    if (m_parts.empty() || !m_target)
-        return;
+    if (m_parts.empty() || !m_target) return;
     const double now = std::clamp(static_cast<double>(t), 0.0, 1.0) * m_duration;
     const bool atEnd = t >= 1.f;
     for (;;) {
@@ -96,11 +87,9 @@ void Sequence::update(float t)
         if (!m_currentFinished) {
             part.action->update(1.f);
             m_currentFinished = true;
-            if (!m_target)
-                return; // the part stopped this sequence (stopAllActions from a call)
+            if (!m_target) return; // the part stopped this sequence (stopAllActions from a call)
         }
-        if (last)
-            return;
+        if (last) return;
         part.action->stop();
         ++m_current;
         m_currentFinished = false;
@@ -108,18 +97,15 @@ void Sequence::update(float t)
     }
 }
 
-Sequence* Sequence::clone() const
-{
-    return create(clones(m_parts));
-}
+Sequence* Sequence::clone() const { return create(clones(m_parts)); }
 
 // Spawn
 
-Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(totalDuration(actions, false))
+Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions)
+    : ActionInterval(totalDuration(actions, false))
 {
     for (FiniteTimeAction* a : actions)
-        if (a)
-            m_parts.push_back(Part{RefPtr<FiniteTimeAction>(a)});
+        if (a) m_parts.push_back(Part { RefPtr<FiniteTimeAction>(a) });
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions)
@@ -139,8 +125,7 @@ void Spawn::startWithTarget(Node* target)
 void Spawn::stop()
 {
     for (Part& part : m_parts) {
-        if (!part.finished)
-            part.action->stop();
+        if (!part.finished) part.action->stop();
         part.finished = true;
     }
     ActionInterval::stop();
@@ -150,8 +135,7 @@ void Spawn::update(float t)
 {
     const double now = std::clamp(static_cast<double>(t), 0.0, 1.0) * m_duration;
     for (Part& part : m_parts) {
-        if (part.finished)
-            continue;
+        if (part.finished) continue;
         const double length = part.action->getDuration();
         if (t >= 1.f || now + kTimeEpsilon >= length) {
             part.finished = true;
@@ -160,21 +144,18 @@ void Spawn::update(float t)
         } else {
             part.action->update(static_cast<float>(now / length));
         }
-        if (!m_target)
-            return; // a part stopped this spawn
+        if (!m_target) return; // a part stopped this spawn
     }
 }
 
-Spawn* Spawn::clone() const
-{
-    return create(clones(m_parts));
-}
+Spawn* Spawn::clone() const { return create(clones(m_parts)); }
 
 // Repeat
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
-    : ActionInterval(action ? action->getDuration() * static_cast<float>(times) : 0.f), m_inner(action),
-      m_times(times)
+    : ActionInterval(action ? action->getDuration() * static_cast<float>(times) : 0.f)
+    , m_inner(action)
+    , m_times(times)
 {
 }
 
@@ -196,16 +177,14 @@ void Repeat::startWithTarget(Node* target)
 
 void Repeat::stop()
 {
-    if (m_innerRunning)
-        m_inner->stop();
+    if (m_innerRunning) m_inner->stop();
     m_innerRunning = false;
     ActionInterval::stop();
 }
 
 void Repeat::update(float t)
 {
-    if (!m_inner || !m_target || m_times == 0)
-        return;
+    if (!m_inner || !m_target || m_times == 0) return;
     const double innerLength = m_inner->getDuration();
     const double now = std::clamp(static_cast<double>(t), 0.0, 1.0) * m_duration;
     // Runs that have ended by now; all of them at the end, or for a zero-length inner action.
@@ -214,8 +193,7 @@ void Repeat::update(float t)
         ended = std::min(m_times, static_cast<unsigned>(std::floor((now + kTimeEpsilon) / innerLength)));
     while (m_completed < ended) {
         m_inner->update(1.f);
-        if (!m_target)
-            return; // the inner action stopped this repeat
+        if (!m_target) return; // the inner action stopped this repeat
         m_inner->stop();
         m_innerRunning = false;
         ++m_completed;
@@ -225,7 +203,8 @@ void Repeat::update(float t)
         }
     }
     if (m_completed < m_times)
-        m_inner->update(static_cast<float>(std::clamp((now - m_completed * innerLength) / innerLength, 0.0, 1.0)));
+        m_inner->update(
+            static_cast<float>(std::clamp((now - m_completed * innerLength) / innerLength, 0.0, 1.0)));
 }
 
 Repeat* Repeat::clone() const
@@ -235,7 +214,9 @@ Repeat* Repeat::clone() const
 
 // RepeatForever
 
-RepeatForever::RepeatForever(ActionInterval* action) : ActionInterval(action ? action->getDuration() : 0.f), m_inner(action)
+RepeatForever::RepeatForever(ActionInterval* action)
+    : ActionInterval(action ? action->getDuration() : 0.f)
+    , m_inner(action)
 {
 }
 
@@ -247,24 +228,20 @@ RepeatForever* RepeatForever::create(ActionInterval* action)
 void RepeatForever::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
-    if (m_inner)
-        m_inner->startWithTarget(target);
+    if (m_inner) m_inner->startWithTarget(target);
 }
 
 void RepeatForever::stop()
 {
-    if (m_inner)
-        m_inner->stop();
+    if (m_inner) m_inner->stop();
     ActionInterval::stop();
 }
 
 void RepeatForever::step(float dt)
 {
-    if (!m_inner || !m_target)
-        return;
+    if (!m_inner || !m_target) return;
     m_inner->step(dt);
-    if (!m_target)
-        return; // stopped from inside
+    if (!m_target) return; // stopped from inside
     if (m_inner->isDone()) {
         const double overshoot = m_inner->getElapsed() - m_inner->getDuration();
         m_inner->stop();

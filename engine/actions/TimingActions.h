@@ -14,17 +14,19 @@ public:
     static DelayTime* create(float duration);
     DelayTime* clone() const override;
 
-    explicit DelayTime(float duration) : ActionInterval(duration) {}
+    explicit DelayTime(float duration)
+        : ActionInterval(duration)
+    {
+    }
 };
 
 // Runs its actions one after another. Null entries are skipped.
 class Sequence : public ActionInterval {
 public:
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
-    template <typename... Actions>
-    static Sequence* createWith(Actions*... actions)
+    template <typename... Actions> static Sequence* createWith(Actions*... actions)
     {
-        return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(actions)...});
+        return create(std::vector<FiniteTimeAction*> { static_cast<FiniteTimeAction*>(actions)... });
     }
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -40,7 +42,7 @@ private:
         double end = 0.0;
     };
     std::vector<Part> m_parts;
-    int m_current = -1;           // the part that runs now
+    int m_current = -1; // the part that runs now
     bool m_currentFinished = false; // it received update(1)
 };
 
@@ -48,10 +50,9 @@ private:
 class Spawn : public ActionInterval {
 public:
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
-    template <typename... Actions>
-    static Spawn* createWith(Actions*... actions)
+    template <typename... Actions> static Spawn* createWith(Actions*... actions)
     {
-        return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(actions)...});
+        return create(std::vector<FiniteTimeAction*> { static_cast<FiniteTimeAction*>(actions)... });
     }
     void startWithTarget(Node* target) override;
     void stop() override;

@@ -6,15 +6,13 @@ namespace kite {
 
 void KeyDispatcher::addDelegate(KeypadDelegate* delegate)
 {
-    if (delegate && !hasDelegate(delegate))
-        m_delegates.push_back({delegate, false});
+    if (delegate && !hasDelegate(delegate)) m_delegates.push_back({ delegate, false });
 }
 
 void KeyDispatcher::removeDelegate(const KeypadDelegate* delegate)
 {
     for (Entry& e : m_delegates)
-        if (e.delegate == delegate)
-            e.removed = true;
+        if (e.delegate == delegate) e.removed = true;
     compact();
 }
 
@@ -28,7 +26,7 @@ void KeyDispatcher::removeAllDelegates()
 bool KeyDispatcher::hasDelegate(const KeypadDelegate* delegate) const
 {
     return std::any_of(m_delegates.begin(), m_delegates.end(),
-                       [&](const Entry& e) { return !e.removed && e.delegate == delegate; });
+        [&](const Entry& e) { return !e.removed && e.delegate == delegate; });
 }
 
 void KeyDispatcher::dispatchBack()
@@ -37,8 +35,7 @@ void KeyDispatcher::dispatchBack()
     // Delegates added during the dispatch are appended and wait for the next key.
     const std::size_t count = m_delegates.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (!m_delegates[i].removed)
-            m_delegates[i].delegate->keyBackClicked();
+        if (!m_delegates[i].removed) m_delegates[i].delegate->keyBackClicked();
     }
     --m_locked;
     compact();
@@ -46,8 +43,7 @@ void KeyDispatcher::dispatchBack()
 
 void KeyDispatcher::compact()
 {
-    if (m_locked == 0)
-        std::erase_if(m_delegates, [](const Entry& e) { return e.removed; });
+    if (m_locked == 0) std::erase_if(m_delegates, [](const Entry& e) { return e.removed; });
 }
 
 } // namespace kite

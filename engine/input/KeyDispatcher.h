@@ -9,7 +9,7 @@ namespace kite {
 
 class KeypadDelegate {
 public:
-    virtual void keyBackClicked() {}
+    virtual void keyBackClicked() { }
 
 protected:
     ~KeypadDelegate() = default;

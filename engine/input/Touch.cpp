@@ -4,14 +4,8 @@
 
 namespace kite {
 
-Vec2 Touch::getLocationInView() const
-{
-    return Director::shared().convertToUI(m_location);
-}
+Vec2 Touch::getLocationInView() const { return Director::shared().convertToUI(m_location); }
 
-Vec2 Touch::getPreviousLocationInView() const
-{
-    return Director::shared().convertToUI(m_previous);
-}
+Vec2 Touch::getPreviousLocationInView() const { return Director::shared().convertToUI(m_previous); }
 
 } // namespace kite

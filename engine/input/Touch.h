@@ -11,7 +11,13 @@ namespace kite {
 // touches-cancelled dispatch of the same finger. Handlers keep the id, not the pointer.
 class Touch {
 public:
-    Touch(int id, Vec2 location) : m_id(id), m_location(location), m_previous(location), m_start(location) {}
+    Touch(int id, Vec2 location)
+        : m_id(id)
+        , m_location(location)
+        , m_previous(location)
+        , m_start(location)
+    {
+    }
 
     int getId() const { return m_id; }
     Vec2 getLocation() const { return m_location; }

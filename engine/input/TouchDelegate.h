@@ -11,10 +11,10 @@ class Touch;
 // Receives every touch of an event together (layers with touch enabled).
 class StandardTouchDelegate {
 public:
-    virtual void touchesBegan(const std::vector<Touch*>& touches) {}
-    virtual void touchesMoved(const std::vector<Touch*>& touches) {}
-    virtual void touchesEnded(const std::vector<Touch*>& touches) {}
-    virtual void touchesCancelled(const std::vector<Touch*>& touches) {}
+    virtual void touchesBegan(const std::vector<Touch*>& touches) { }
+    virtual void touchesMoved(const std::vector<Touch*>& touches) { }
+    virtual void touchesEnded(const std::vector<Touch*>& touches) { }
+    virtual void touchesCancelled(const std::vector<Touch*>& touches) { }
 
 protected:
     ~StandardTouchDelegate() = default;
@@ -25,9 +25,9 @@ protected:
 class TargetedTouchDelegate {
 public:
     virtual bool touchBegan(Touch* touch) { return false; }
-    virtual void touchMoved(Touch* touch) {}
-    virtual void touchEnded(Touch* touch) {}
-    virtual void touchCancelled(Touch* touch) {}
+    virtual void touchMoved(Touch* touch) { }
+    virtual void touchEnded(Touch* touch) { }
+    virtual void touchCancelled(Touch* touch) { }
 
 protected:
     ~TargetedTouchDelegate() = default;

@@ -11,14 +11,13 @@ void TouchDispatcher::add(std::vector<std::unique_ptr<Handler>>& list, std::uniq
 {
     // Before every handler of the same or a higher priority value: the latest of equals first.
     auto at = std::find_if(list.begin(), list.end(),
-                           [&](const std::unique_ptr<Handler>& h) { return h->priority >= handler->priority; });
+        [&](const std::unique_ptr<Handler>& h) { return h->priority >= handler->priority; });
     list.insert(at, std::move(handler));
 }
 
 void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int priority)
 {
-    if (!delegate || hasDelegate(delegate))
-        return;
+    if (!delegate || hasDelegate(delegate)) return;
     auto handler = std::make_unique<Handler>();
     handler->standard = delegate;
     handler->priority = priority;
@@ -30,8 +29,7 @@ void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int p
 
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches)
 {
-    if (!delegate || hasDelegate(delegate))
-        return;
+    if (!delegate || hasDelegate(delegate)) return;
     auto handler = std::make_unique<Handler>();
     handler->targeted = delegate;
     handler->priority = priority;
@@ -42,15 +40,12 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int p
         add(m_targeted, std::move(handler));
 }
 
-template <typename Match>
-void TouchDispatcher::markRemoved(Match match)
+template <typename Match> void TouchDispatcher::markRemoved(Match match)
 {
-    for (auto* list : {&m_targeted, &m_standard, &m_pendingAdds})
+    for (auto* list : { &m_targeted, &m_standard, &m_pendingAdds })
         for (auto& h : *list)
-            if (match(*h))
-                h->removed = true;
-    if (!m_locked)
-        applyPending();
+            if (match(*h)) h->removed = true;
+    if (!m_locked) applyPending();
 }
 
 void TouchDispatcher::removeDelegate(const StandardTouchDelegate* delegate)
@@ -70,19 +65,17 @@ void TouchDispatcher::removeAllDelegates()
 
 bool TouchDispatcher::hasDelegate(const StandardTouchDelegate* delegate) const
 {
-    for (const auto* list : {&m_standard, &m_pendingAdds})
+    for (const auto* list : { &m_standard, &m_pendingAdds })
         for (const auto& h : *list)
-            if (!h->removed && h->standard == delegate)
-                return true;
+            if (!h->removed && h->standard == delegate) return true;
     return false;
 }
 
 bool TouchDispatcher::hasDelegate(const TargetedTouchDelegate* delegate) const
 {
-    for (const auto* list : {&m_targeted, &m_pendingAdds})
+    for (const auto* list : { &m_targeted, &m_pendingAdds })
         for (const auto& h : *list)
-            if (!h->removed && h->targeted == delegate)
-                return true;
+            if (!h->removed && h->targeted == delegate) return true;
     return false;
 }
 
@@ -94,8 +87,7 @@ void TouchDispatcher::applyPending()
     std::vector<std::unique_ptr<Handler>> pending;
     pending.swap(m_pendingAdds);
     for (auto& handler : pending) {
-        if (handler->removed)
-            continue;
+        if (handler->removed) continue;
         auto& list = handler->targeted ? m_targeted : m_standard;
         add(list, std::move(handler));
     }
@@ -103,8 +95,7 @@ void TouchDispatcher::applyPending()
 
 void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
 {
-    if (touches.empty())
-        return;
+    if (touches.empty()) return;
     ++m_locked;
     std::vector<Touch*> remaining = touches;
 
@@ -113,8 +104,7 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
     for (Touch* touch : touches) {
         for (std::size_t i = 0; i < m_targeted.size(); ++i) {
             Handler& h = *m_targeted[i];
-            if (h.removed)
-                continue;
+            if (h.removed) continue;
             bool claimed = false;
             if (phase == Phase::Began) {
                 if (h.targeted->touchBegan(touch)) {
@@ -143,25 +133,30 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
     if (!remaining.empty()) {
         for (std::size_t i = 0; i < m_standard.size(); ++i) {
             Handler& h = *m_standard[i];
-            if (h.removed)
-                continue;
+            if (h.removed) continue;
             switch (phase) {
-            case Phase::Began: h.standard->touchesBegan(remaining); break;
-            case Phase::Moved: h.standard->touchesMoved(remaining); break;
-            case Phase::Ended: h.standard->touchesEnded(remaining); break;
-            case Phase::Cancelled: h.standard->touchesCancelled(remaining); break;
+            case Phase::Began:
+                h.standard->touchesBegan(remaining);
+                break;
+            case Phase::Moved:
+                h.standard->touchesMoved(remaining);
+                break;
+            case Phase::Ended:
+                h.standard->touchesEnded(remaining);
+                break;
+            case Phase::Cancelled:
+                h.standard->touchesCancelled(remaining);
+                break;
             }
         }
     }
 
-    if (--m_locked == 0)
-        applyPending();
+    if (--m_locked == 0) applyPending();
 }
 
 void TouchDispatcher::touchesBegan(const std::vector<TouchPoint>& points)
 {
-    if (!m_dispatchEvents)
-        return;
+    if (!m_dispatchEvents) return;
     std::vector<Touch*> touches;
     for (const TouchPoint& p : points) {
         auto& slot = m_touches[p.id];
@@ -176,13 +171,11 @@ void TouchDispatcher::touchesBegan(const std::vector<TouchPoint>& points)
 
 void TouchDispatcher::touchesMoved(const std::vector<TouchPoint>& points)
 {
-    if (!m_dispatchEvents)
-        return;
+    if (!m_dispatchEvents) return;
     std::vector<Touch*> touches;
     for (const TouchPoint& p : points) {
         auto it = m_touches.find(p.id);
-        if (it == m_touches.end())
-            continue; // a move of a finger we never saw go down
+        if (it == m_touches.end()) continue; // a move of a finger we never saw go down
         it->second->moveTo(p.window);
         touches.push_back(it->second.get());
     }
@@ -199,8 +192,7 @@ void TouchDispatcher::touchesEnded(const std::vector<TouchPoint>& points)
     std::vector<std::unique_ptr<Touch>> lifted;
     for (const TouchPoint& p : points) {
         auto it = m_touches.find(p.id);
-        if (it == m_touches.end())
-            continue;
+        if (it == m_touches.end()) continue;
         it->second->moveTo(p.window);
         touches.push_back(it->second.get());
         lifted.push_back(std::move(it->second));
@@ -219,8 +211,7 @@ void TouchDispatcher::touchesCancelled(const std::vector<TouchPoint>& points)
     std::vector<std::unique_ptr<Touch>> lifted;
     for (const TouchPoint& p : points) {
         auto it = m_touches.find(p.id);
-        if (it == m_touches.end())
-            continue;
+        if (it == m_touches.end()) continue;
         it->second->moveTo(p.window);
         touches.push_back(it->second.get());
         lifted.push_back(std::move(it->second));

@@ -64,8 +64,7 @@ private:
     };
 
     void add(std::vector<std::unique_ptr<Handler>>& list, std::unique_ptr<Handler> handler);
-    template <typename Match>
-    void markRemoved(Match match);
+    template <typename Match> void markRemoved(Match match);
     void dispatch(Phase phase, const std::vector<Touch*>& touches);
     void applyPending();
 

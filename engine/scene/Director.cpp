@@ -20,15 +20,15 @@ bool g_directorAlive = false;
 
 void scheduleActionManager(Scheduler& scheduler, ActionManager& actions)
 {
-    scheduler.scheduleUpdate(&actions, Scheduler::kPrioritySystem, false, [&actions](float dt) { actions.update(dt); });
+    scheduler.scheduleUpdate(
+        &actions, Scheduler::kPrioritySystem, false, [&actions](float dt) { actions.update(dt); });
 }
 
 // The class of the scene's layer, for the event log.
 std::string layerClassOf(const Scene& scene)
 {
     for (const Node* child : scene.getChildren())
-        if (const auto* layer = dynamic_cast<const Layer*>(child))
-            return layer->className();
+        if (const auto* layer = dynamic_cast<const Layer*>(child)) return layer->className();
     return {};
 }
 } // namespace
@@ -39,14 +39,13 @@ Director& Director::shared()
     return director;
 }
 
-bool Director::exists()
-{
-    return g_directorAlive;
-}
+bool Director::exists() { return g_directorAlive; }
 
 Director::Director()
-    : m_scheduler(std::make_unique<Scheduler>()), m_actionManager(std::make_unique<ActionManager>()),
-      m_touchDispatcher(std::make_unique<TouchDispatcher>()), m_keyDispatcher(std::make_unique<KeyDispatcher>())
+    : m_scheduler(std::make_unique<Scheduler>())
+    , m_actionManager(std::make_unique<ActionManager>())
+    , m_touchDispatcher(std::make_unique<TouchDispatcher>())
+    , m_keyDispatcher(std::make_unique<KeyDispatcher>())
 {
     scheduleActionManager(*m_scheduler, *m_actionManager);
     g_directorAlive = true;
@@ -61,8 +60,7 @@ Director::~Director()
 
 void Director::runWithScene(Scene* scene)
 {
-    if (!scene)
-        return;
+    if (!scene) return;
     if (m_runningScene) {
         replaceScene(scene);
         return;
@@ -70,13 +68,12 @@ void Director::runWithScene(Scene* scene)
     m_runningScene = scene;
     scene->onEnter();
     scene->onEnterTransitionDidFinish();
-    Events::emit("scene", {{"layer", layerClassOf(*scene)}});
+    Events::emit("scene", { { "layer", layerClassOf(*scene) } });
 }
 
 void Director::replaceScene(Scene* scene)
 {
-    if (!scene)
-        return;
+    if (!scene) return;
     if (!m_runningScene) {
         runWithScene(scene);
         return;
@@ -98,7 +95,7 @@ void Director::switchToNextScene()
     m_runningScene = incoming;
     incoming->onEnter();
     incoming->onEnterTransitionDidFinish();
-    Events::emit("scene", {{"layer", layerClassOf(*incoming)}});
+    Events::emit("scene", { { "layer", layerClassOf(*incoming) } });
 }
 
 void Director::dropScenes()
@@ -123,10 +120,8 @@ void Director::step(float dt)
             m_totalTime += dt;
             m_scheduler->update(dt);
         }
-        if (m_nextScene)
-            switchToNextScene();
-        if (m_renderer)
-            drawScene();
+        if (m_nextScene) switchToNextScene();
+        if (m_renderer) drawScene();
     }
     AutoreleasePool::shared().drain();
 }
@@ -134,41 +129,30 @@ void Director::step(float dt)
 void Director::drawScene()
 {
     m_renderer->beginFrame(getSurfaceSize(), kWinSize);
-    if (m_runningScene)
-        m_runningScene->visit(*m_renderer, AffineTransform::identity());
+    if (m_runningScene) m_runningScene->visit(*m_renderer, AffineTransform::identity());
     m_renderer->endFrame();
 }
 
-void Director::setOpenGLView(GLView* view)
-{
-    m_view = view;
-}
+void Director::setOpenGLView(GLView* view) { m_view = view; }
 
-Size Director::getSurfaceSize() const
-{
-    return m_view ? m_view->getFrameSize() : m_surfaceSize;
-}
+Size Director::getSurfaceSize() const { return m_view ? m_view->getFrameSize() : m_surfaceSize; }
 
 Vec2 Director::convertToGL(Vec2 p) const
 {
-    if (m_view)
-        return m_view->convertViewToWindow(p);
+    if (m_view) return m_view->convertViewToWindow(p);
     const Size surface = getSurfaceSize();
-    if (surface.width <= 0.f || surface.height <= 0.f)
-        return p;
-    return {p.x * kWinSize.width / surface.width, kWinSize.height - p.y * kWinSize.height / surface.height};
+    if (surface.width <= 0.f || surface.height <= 0.f) return p;
+    return { p.x * kWinSize.width / surface.width, kWinSize.height - p.y * kWinSize.height / surface.height };
 }
 
 Vec2 Director::convertToUI(Vec2 p) const
 {
     const Size surface = getSurfaceSize();
-    return {p.x * surface.width / kWinSize.width, (kWinSize.height - p.y) * surface.height / kWinSize.height};
+    return { p.x * surface.width / kWinSize.width,
+        (kWinSize.height - p.y) * surface.height / kWinSize.height };
 }
 
-void Director::end()
-{
-    m_ending = true;
-}
+void Director::end() { m_ending = true; }
 
 void Director::reset()
 {

@@ -24,7 +24,7 @@ enum class Projection { TwoD };
 
 class Director {
 public:
-    static constexpr Size kWinSize{320.f, 480.f};
+    static constexpr Size kWinSize { 320.f, 480.f };
 
     static Director& shared();
     // False before the first shared() and during the director's own destruction.

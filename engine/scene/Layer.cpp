@@ -3,11 +3,10 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <typeinfo>
 
 namespace kite {
@@ -15,7 +14,7 @@ namespace kite {
 Layer::Layer()
 {
     setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint({0.5f, 0.5f});
+    setAnchorPoint({ 0.5f, 0.5f });
     setContentSize(Director::kWinSize);
 }
 
@@ -41,11 +40,9 @@ bool Layer::init()
 
 void Layer::setTouchEnabled(bool enabled)
 {
-    if (m_touchEnabled == enabled)
-        return;
+    if (m_touchEnabled == enabled) return;
     m_touchEnabled = enabled;
-    if (!isRunning())
-        return;
+    if (!isRunning()) return;
     if (enabled)
         registerWithTouchDispatcher();
     else
@@ -62,35 +59,30 @@ void Layer::reregister()
 
 void Layer::setTouchMode(TouchMode mode)
 {
-    if (m_touchMode == mode)
-        return;
+    if (m_touchMode == mode) return;
     m_touchMode = mode;
     reregister();
 }
 
 void Layer::setTouchPriority(int priority)
 {
-    if (m_touchPriority == priority)
-        return;
+    if (m_touchPriority == priority) return;
     m_touchPriority = priority;
     reregister();
 }
 
 void Layer::setSwallowsTouches(bool swallows)
 {
-    if (m_swallowsTouches == swallows)
-        return;
+    if (m_swallowsTouches == swallows) return;
     m_swallowsTouches = swallows;
     reregister();
 }
 
 void Layer::setKeypadEnabled(bool enabled)
 {
-    if (m_keypadEnabled == enabled)
-        return;
+    if (m_keypadEnabled == enabled) return;
     m_keypadEnabled = enabled;
-    if (!isRunning())
-        return;
+    if (!isRunning()) return;
     KeyDispatcher& keys = *Director::shared().getKeyDispatcher();
     if (enabled)
         keys.addDelegate(this);
@@ -117,19 +109,15 @@ void Layer::unregisterFromTouchDispatcher()
 void Layer::onEnter()
 {
     // Handlers first, as a layer entering is ready for the next touch.
-    if (m_touchEnabled)
-        registerWithTouchDispatcher();
-    if (m_keypadEnabled)
-        Director::shared().getKeyDispatcher()->addDelegate(this);
+    if (m_touchEnabled) registerWithTouchDispatcher();
+    if (m_keypadEnabled) Director::shared().getKeyDispatcher()->addDelegate(this);
     Node::onEnter();
 }
 
 void Layer::onExit()
 {
-    if (m_touchEnabled)
-        unregisterFromTouchDispatcher();
-    if (m_keypadEnabled)
-        Director::shared().getKeyDispatcher()->removeDelegate(this);
+    if (m_touchEnabled) unregisterFromTouchDispatcher();
+    if (m_keypadEnabled) Director::shared().getKeyDispatcher()->removeDelegate(this);
     Node::onExit();
 }
 
@@ -137,17 +125,13 @@ std::string Layer::className() const
 {
     const char* mangled = typeid(*this).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                    std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    if (const auto colon = name.rfind("::"); colon != std::string::npos)
-        name.erase(0, colon + 2);
+    if (const auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
     return name;
 }
 
-void Layer::dumpExtra(nlohmann::json& out) const
-{
-    out["class"] = className();
-}
+void Layer::dumpExtra(nlohmann::json& out) const { out["class"] = className(); }
 
 } // namespace kite

@@ -17,10 +17,7 @@ Menu::Menu()
     setTouchEnabled(true);
 }
 
-Menu* Menu::create()
-{
-    return create(std::vector<MenuItem*>{});
-}
+Menu* Menu::create() { return create(std::vector<MenuItem*> {}); }
 
 Menu* Menu::create(const std::vector<MenuItem*>& items)
 {
@@ -28,36 +25,29 @@ Menu* Menu::create(const std::vector<MenuItem*>& items)
     return menu->initWithItems(items) ? menu : nullptr;
 }
 
-bool Menu::init()
-{
-    return initWithItems({});
-}
+bool Menu::init() { return initWithItems({}); }
 
 bool Menu::initWithItems(const std::vector<MenuItem*>& items)
 {
-    if (!Layer::init())
-        return false;
+    if (!Layer::init()) return false;
     setPosition(0.f, 0.f);
     int z = 0;
     for (MenuItem* item : items)
-        if (item)
-            addChild(item, z++);
+        if (item) addChild(item, z++);
     return true;
 }
 
 void Menu::setEnabled(bool enabled)
 {
     m_enabled = enabled;
-    if (!enabled)
-        resetTracking();
+    if (!enabled) resetTracking();
     setTouchEnabled(enabled);
 }
 
 bool Menu::isShownInTree() const
 {
     for (const Node* node = this; node; node = node->getParent())
-        if (!node->isVisible())
-            return false;
+        if (!node->isVisible()) return false;
     return true;
 }
 
@@ -66,22 +56,18 @@ MenuItem* Menu::itemForTouch(const Touch* touch) const
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
-        if (!item || !item->isVisible() || !item->isEnabled())
-            continue;
+        if (!item || !item->isVisible() || !item->isEnabled()) continue;
         const Vec2 local = item->convertToNodeSpace(touch->getLocation());
-        if (item->rect().containsPoint(local))
-            return item;
+        if (item->rect().containsPoint(local)) return item;
     }
     return nullptr;
 }
 
 bool Menu::touchBegan(Touch* touch)
 {
-    if (m_tracking || !m_enabled || !isShownInTree())
-        return false;
+    if (m_tracking || !m_enabled || !isShownInTree()) return false;
     MenuItem* item = itemForTouch(touch);
-    if (!item)
-        return false;
+    if (!item) return false;
     m_selectedItem = item;
     m_tracking = true;
     item->selected();
@@ -90,22 +76,17 @@ bool Menu::touchBegan(Touch* touch)
 
 void Menu::touchMoved(Touch* touch)
 {
-    if (!m_tracking)
-        return;
+    if (!m_tracking) return;
     MenuItem* current = itemForTouch(touch);
-    if (current == m_selectedItem)
-        return;
-    if (m_selectedItem)
-        m_selectedItem->unselected();
+    if (current == m_selectedItem) return;
+    if (m_selectedItem) m_selectedItem->unselected();
     m_selectedItem = current;
-    if (m_selectedItem)
-        m_selectedItem->selected();
+    if (m_selectedItem) m_selectedItem->selected();
 }
 
 void Menu::touchEnded(Touch* touch)
 {
-    if (!m_tracking)
-        return;
+    if (!m_tracking) return;
     RefPtr<Menu> keep(this);
     RefPtr<MenuItem> item(m_selectedItem);
     m_selectedItem = nullptr;
@@ -116,15 +97,11 @@ void Menu::touchEnded(Touch* touch)
     }
 }
 
-void Menu::touchCancelled(Touch* touch)
-{
-    resetTracking();
-}
+void Menu::touchCancelled(Touch* touch) { resetTracking(); }
 
 void Menu::resetTracking()
 {
-    if (m_selectedItem)
-        m_selectedItem->unselected();
+    if (m_selectedItem) m_selectedItem->unselected();
     m_selectedItem = nullptr;
     m_tracking = false;
 }
@@ -137,8 +114,7 @@ void Menu::onExit()
 
 void Menu::removeChild(Node* child, bool cleanup)
 {
-    if (child && child == m_selectedItem)
-        resetTracking();
+    if (child && child == m_selectedItem) resetTracking();
     Layer::removeChild(child, cleanup);
 }
 

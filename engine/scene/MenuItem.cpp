@@ -6,7 +6,7 @@ namespace kite {
 
 MenuItem::MenuItem()
 {
-    setAnchorPoint({0.5f, 0.5f});
+    setAnchorPoint({ 0.5f, 0.5f });
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
 }
@@ -19,31 +19,20 @@ MenuItem* MenuItem::create(Callback callback)
 
 bool MenuItem::initWithCallback(Callback callback)
 {
-    if (!init())
-        return false;
+    if (!init()) return false;
     m_callback = std::move(callback);
     return true;
 }
 
-void MenuItem::setEnabled(bool enabled)
-{
-    m_enabled = enabled;
-}
+void MenuItem::setEnabled(bool enabled) { m_enabled = enabled; }
 
-void MenuItem::selected()
-{
-    m_selected = true;
-}
+void MenuItem::selected() { m_selected = true; }
 
-void MenuItem::unselected()
-{
-    m_selected = false;
-}
+void MenuItem::unselected() { m_selected = false; }
 
 void MenuItem::activate()
 {
-    if (!m_enabled || !m_callback)
-        return;
+    if (!m_enabled || !m_callback) return;
     // The callback may remove this item from the scene: keep it alive until it returns.
     RefPtr<MenuItem> keep(this);
     Callback callback = m_callback;
@@ -53,12 +42,9 @@ void MenuItem::activate()
 Rect MenuItem::rect() const
 {
     const Size size = getContentSize();
-    return {0.f, 0.f, size.width, size.height};
+    return { 0.f, 0.f, size.width, size.height };
 }
 
-void MenuItem::dumpExtra(nlohmann::json& out) const
-{
-    out["enabled"] = m_enabled;
-}
+void MenuItem::dumpExtra(nlohmann::json& out) const { out["enabled"] = m_enabled; }
 
 } // namespace kite

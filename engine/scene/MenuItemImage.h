@@ -14,12 +14,13 @@ class Sprite;
 class MenuItemImage : public MenuItem {
 public:
     static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile);
-    static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile, Callback callback);
+    static MenuItemImage* create(
+        const std::string& normalFile, const std::string& selectedFile, Callback callback);
     // An empty file name means no picture of that kind.
     static MenuItemImage* create(const std::string& normalFile, const std::string& selectedFile,
-                                 const std::string& disabledFile, Callback callback);
+        const std::string& disabledFile, Callback callback);
     bool initWithFiles(const std::string& normalFile, const std::string& selectedFile,
-                       const std::string& disabledFile, Callback callback);
+        const std::string& disabledFile, Callback callback);
 
     // The item takes the normal picture's size. Null clears a picture (not the normal one).
     void setNormalImage(Sprite* image);

@@ -11,14 +11,8 @@
 namespace kite {
 
 namespace {
-Scheduler& scheduler()
-{
-    return *Director::shared().getScheduler();
-}
-ActionManager& actionManager()
-{
-    return *Director::shared().getActionManager();
-}
+Scheduler& scheduler() { return *Director::shared().getScheduler(); }
+ActionManager& actionManager() { return *Director::shared().getActionManager(); }
 } // namespace
 
 Node::Node() = default;
@@ -42,55 +36,28 @@ Node* Node::create()
     return node->init() ? node : nullptr;
 }
 
-bool Node::init()
-{
-    return true;
-}
+bool Node::init() { return true; }
 
-void Node::setPosition(Vec2 position)
-{
-    m_position = position;
-}
+void Node::setPosition(Vec2 position) { m_position = position; }
 
-void Node::setAnchorPoint(Vec2 anchor)
-{
-    m_anchorPoint = anchor;
-}
+void Node::setAnchorPoint(Vec2 anchor) { m_anchorPoint = anchor; }
 
 Vec2 Node::getAnchorPointInPoints() const
 {
-    return {m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height};
+    return { m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height };
 }
 
-void Node::setIgnoreAnchorPointForPosition(bool ignore)
-{
-    m_ignoreAnchorPointForPosition = ignore;
-}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) { m_ignoreAnchorPointForPosition = ignore; }
 
-void Node::setScale(float scale)
-{
-    m_scaleX = m_scaleY = scale;
-}
+void Node::setScale(float scale) { m_scaleX = m_scaleY = scale; }
 
-void Node::setScaleX(float scale)
-{
-    m_scaleX = scale;
-}
+void Node::setScaleX(float scale) { m_scaleX = scale; }
 
-void Node::setScaleY(float scale)
-{
-    m_scaleY = scale;
-}
+void Node::setScaleY(float scale) { m_scaleY = scale; }
 
-void Node::setRotation(float degrees)
-{
-    m_rotation = degrees;
-}
+void Node::setRotation(float degrees) { m_rotation = degrees; }
 
-void Node::setContentSize(Size size)
-{
-    m_contentSize = size;
-}
+void Node::setContentSize(Size size) { m_contentSize = size; }
 
 std::uint8_t Node::getDisplayedOpacity() const
 {
@@ -108,7 +75,7 @@ Color3B Node::getDisplayedColor() const
         g = g * up->m_color.g / 255u;
         b = b * up->m_color.b / 255u;
     }
-    return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+    return { static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b) };
 }
 
 // Children
@@ -123,14 +90,12 @@ void Node::setZOrder(int z)
 
 void Node::addChild(Node* child)
 {
-    if (child)
-        addChild(child, child->m_zOrder, child->m_tag);
+    if (child) addChild(child, child->m_zOrder, child->m_tag);
 }
 
 void Node::addChild(Node* child, int z)
 {
-    if (child)
-        addChild(child, z, child->m_tag);
+    if (child) addChild(child, z, child->m_tag);
 }
 
 void Node::addChild(Node* child, int z, int tag)
@@ -167,12 +132,10 @@ void Node::detachChild(std::size_t index, bool doCleanup)
     if (child->m_running) {
         child->onExit();
     }
-    if (doCleanup)
-        child->cleanup();
+    if (doCleanup) child->cleanup();
     // onExit may have changed the children; find the child again.
     const std::size_t at = indexOfChild(child);
-    if (at < m_children.size())
-        m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(at));
+    if (at < m_children.size()) m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(at));
     child->m_parent = nullptr;
     child->release();
 }
@@ -180,20 +143,17 @@ void Node::detachChild(std::size_t index, bool doCleanup)
 void Node::removeChild(Node* child, bool doCleanup)
 {
     const std::size_t at = indexOfChild(child);
-    if (at < m_children.size())
-        detachChild(at, doCleanup);
+    if (at < m_children.size()) detachChild(at, doCleanup);
 }
 
 void Node::removeChildByTag(int tag, bool doCleanup)
 {
-    if (Node* child = getChildByTag(tag))
-        removeChild(child, doCleanup);
+    if (Node* child = getChildByTag(tag)) removeChild(child, doCleanup);
 }
 
 void Node::removeFromParent(bool doCleanup)
 {
-    if (m_parent)
-        m_parent->removeChild(this, doCleanup);
+    if (m_parent) m_parent->removeChild(this, doCleanup);
 }
 
 void Node::removeAllChildren(bool doCleanup)
@@ -201,10 +161,8 @@ void Node::removeAllChildren(bool doCleanup)
     std::vector<Node*> children;
     children.swap(m_children);
     for (Node* child : children) {
-        if (child->m_running)
-            child->onExit();
-        if (doCleanup)
-            child->cleanup();
+        if (child->m_running) child->onExit();
+        if (doCleanup) child->cleanup();
         child->m_parent = nullptr;
         child->release();
     }
@@ -213,8 +171,7 @@ void Node::removeAllChildren(bool doCleanup)
 Node* Node::getChildByTag(int tag) const
 {
     for (Node* child : getChildren())
-        if (child->m_tag == tag)
-            return child;
+        if (child->m_tag == tag) return child;
     return nullptr;
 }
 
@@ -226,18 +183,17 @@ const std::vector<Node*>& Node::getChildren() const
 
 void Node::sortChildren() const
 {
-    if (!m_childrenOrderDirty)
-        return;
+    if (!m_childrenOrderDirty) return;
     std::stable_sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
-        return a->m_zOrder != b->m_zOrder ? a->m_zOrder < b->m_zOrder : a->m_orderOfArrival < b->m_orderOfArrival;
+        return a->m_zOrder != b->m_zOrder ? a->m_zOrder < b->m_zOrder
+                                          : a->m_orderOfArrival < b->m_orderOfArrival;
     });
     m_childrenOrderDirty = false;
 }
 
 void Node::reorderChild(Node* child, int z)
 {
-    if (!child || child->m_parent != this)
-        return;
+    if (!child || child->m_parent != this) return;
     // A reordered child goes after its new z peers, as if just added.
     child->m_zOrder = z;
     child->m_orderOfArrival = m_nextOrderOfArrival++;
@@ -278,19 +234,13 @@ AffineTransform Node::nodeToWorldTransform() const
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 world) const
-{
-    return worldToNodeTransform().apply(world);
-}
+Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
 
-Vec2 Node::convertToWorldSpace(Vec2 local) const
-{
-    return nodeToWorldTransform().apply(local);
-}
+Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
 
 Rect Node::getBoundingBox() const
 {
-    return nodeToParentTransform().apply(Rect{0.f, 0.f, m_contentSize.width, m_contentSize.height});
+    return nodeToParentTransform().apply(Rect { 0.f, 0.f, m_contentSize.width, m_contentSize.height });
 }
 
 // Lifecycle
@@ -302,8 +252,7 @@ void Node::onEnter()
     const std::vector<Node*> children = getChildren();
     for (Node* child : children) {
         RefPtr<Node> keep(child);
-        if (child->m_parent == this && !child->m_running)
-            child->onEnter();
+        if (child->m_parent == this && !child->m_running) child->onEnter();
     }
     resume();
 }
@@ -313,8 +262,7 @@ void Node::onEnterTransitionDidFinish()
     const std::vector<Node*> children = getChildren();
     for (Node* child : children) {
         RefPtr<Node> keep(child);
-        if (child->m_parent == this)
-            child->onEnterTransitionDidFinish();
+        if (child->m_parent == this) child->onEnterTransitionDidFinish();
     }
 }
 
@@ -325,8 +273,7 @@ void Node::onExit()
     const std::vector<Node*> children = getChildren();
     for (Node* child : children) {
         RefPtr<Node> keep(child);
-        if (child->m_parent == this && child->m_running)
-            child->onExit();
+        if (child->m_parent == this && child->m_running) child->onExit();
     }
 }
 
@@ -349,25 +296,13 @@ Action* Node::runAction(Action* action)
     return action;
 }
 
-void Node::stopAllActions()
-{
-    actionManager().removeAllActionsFromTarget(this);
-}
+void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
 
-void Node::stopAction(Action* action)
-{
-    actionManager().removeAction(action);
-}
+void Node::stopAction(Action* action) { actionManager().removeAction(action); }
 
-void Node::stopActionByTag(int tag)
-{
-    actionManager().removeActionByTag(tag, this);
-}
+void Node::stopActionByTag(int tag) { actionManager().removeActionByTag(tag, this); }
 
-Action* Node::getActionByTag(int tag) const
-{
-    return actionManager().getActionByTag(tag, this);
-}
+Action* Node::getActionByTag(int tag) const { return actionManager().getActionByTag(tag, this); }
 
 std::size_t Node::numberOfRunningActions() const
 {
@@ -376,23 +311,17 @@ std::size_t Node::numberOfRunningActions() const
 
 // Scheduled callbacks
 
-void Node::scheduleUpdate()
-{
-    scheduleUpdateWithPriority(0);
-}
+void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
 void Node::scheduleUpdateWithPriority(int priority)
 {
     scheduler().scheduleUpdate(this, priority, !m_running, [this](float dt) { update(dt); });
 }
 
-void Node::unscheduleUpdate()
-{
-    scheduler().unscheduleUpdate(this);
-}
+void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
 
-void Node::schedule(std::function<void(float)> callback, std::string key, float interval, unsigned repeat,
-                    float delay)
+void Node::schedule(
+    std::function<void(float)> callback, std::string key, float interval, unsigned repeat, float delay)
 {
     scheduler().schedule(std::move(callback), this, std::move(key), interval, repeat, delay, !m_running);
 }
@@ -402,20 +331,11 @@ void Node::scheduleOnce(std::function<void(float)> callback, std::string key, fl
     scheduler().scheduleOnce(std::move(callback), this, std::move(key), delay, !m_running);
 }
 
-void Node::unschedule(const std::string& key)
-{
-    scheduler().unschedule(key, this);
-}
+void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
 
-bool Node::isScheduled(const std::string& key) const
-{
-    return scheduler().isScheduled(key, this);
-}
+bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(key, this); }
 
-void Node::unscheduleAllCallbacks()
-{
-    scheduler().unscheduleAllForTarget(this);
-}
+void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
 
 void Node::pause()
 {
@@ -433,8 +353,7 @@ void Node::resume()
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld)
 {
-    if (!m_visible)
-        return;
+    if (!m_visible) return;
     const AffineTransform toWorld = nodeToParentTransform().then(parentToWorld);
     const std::vector<Node*>& children = getChildren();
     std::size_t i = 0;

@@ -8,11 +8,10 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -34,7 +33,7 @@ public:
 
     // Transform.
     void setPosition(Vec2 position);
-    void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
+    void setPosition(float x, float y) { setPosition(Vec2 { x, y }); }
     Vec2 getPosition() const { return m_position; }
     float getPositionX() const { return m_position.x; }
     float getPositionY() const { return m_position.y; }
@@ -133,10 +132,10 @@ public:
     void scheduleUpdate();
     void scheduleUpdateWithPriority(int priority);
     void unscheduleUpdate();
-    virtual void update(float dt) {}
+    virtual void update(float dt) { }
     // `repeat` counts the runs after the first (0 = once); see Scheduler.
     void schedule(std::function<void(float)> callback, std::string key, float interval = 0.f,
-                  unsigned repeat = kRepeatForever, float delay = 0.f);
+        unsigned repeat = kRepeatForever, float delay = 0.f);
     void scheduleOnce(std::function<void(float)> callback, std::string key, float delay);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
@@ -147,12 +146,12 @@ public:
 
     // Drawing: `visit` draws children with negative z, then this node, then the rest.
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
-    virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld) {}
+    virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld) { }
 
     // Scene dump.
     virtual const char* typeName() const { return "Node"; }
     // Adds type-specific fields ("file", "enabled", "class").
-    virtual void dumpExtra(nlohmann::json& out) const {}
+    virtual void dumpExtra(nlohmann::json& out) const { }
 
     Node();
 

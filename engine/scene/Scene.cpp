@@ -7,7 +7,7 @@ namespace kite {
 Scene::Scene()
 {
     setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint({0.5f, 0.5f});
+    setAnchorPoint({ 0.5f, 0.5f });
     setContentSize(Director::kWinSize);
 }
 

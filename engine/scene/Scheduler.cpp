@@ -18,7 +18,7 @@ struct Scheduler::Timer {
     double delay = 0.0;
     unsigned repeat = 0;
     unsigned runs = 0;
-    double elapsed = 0.0;    // since the previous run (or since scheduling)
+    double elapsed = 0.0; // since the previous run (or since scheduling)
     bool waitingDelay = false;
     bool dead = false;
     std::uint64_t serial = 0;
@@ -36,7 +36,7 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
 void Scheduler::schedule(Callback callback, void* target, std::string key, float interval, unsigned repeat,
-                         float delay, bool paused)
+    float delay, bool paused)
 {
     unschedule(key, target);
     auto timer = std::make_unique<Timer>();
@@ -68,7 +68,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Callback
     // After every live entry of the same or lower priority: equal priorities keep the order
     // of scheduling.
     auto at = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
-                               [](int p, const std::unique_ptr<UpdateEntry>& e) { return p < e->priority; });
+        [](int p, const std::unique_ptr<UpdateEntry>& e) { return p < e->priority; });
     m_updates.insert(at, std::move(entry));
     m_pausedTargets.try_emplace(target, paused);
 }
@@ -81,8 +81,7 @@ void Scheduler::unschedule(const std::string& key, void* target)
             m_needsCompact = true;
         }
     }
-    if (!m_updating)
-        compact();
+    if (!m_updating) compact();
 }
 
 void Scheduler::unscheduleUpdate(void* target)
@@ -93,8 +92,7 @@ void Scheduler::unscheduleUpdate(void* target)
             m_needsCompact = true;
         }
     }
-    if (!m_updating)
-        compact();
+    if (!m_updating) compact();
 }
 
 void Scheduler::unscheduleAllForTarget(void* target)
@@ -112,8 +110,7 @@ void Scheduler::unscheduleAllForTarget(void* target)
         }
     }
     m_pausedTargets.erase(target);
-    if (!m_updating)
-        compact();
+    if (!m_updating) compact();
 }
 
 void Scheduler::unscheduleAll()
@@ -124,26 +121,18 @@ void Scheduler::unscheduleAll()
         entry->dead = true;
     m_pausedTargets.clear();
     m_needsCompact = true;
-    if (!m_updating)
-        compact();
+    if (!m_updating) compact();
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const
 {
-    return std::any_of(m_timers.begin(), m_timers.end(), [&](const std::unique_ptr<Timer>& t) {
-        return !t->dead && t->target == target && t->key == key;
-    });
+    return std::any_of(m_timers.begin(), m_timers.end(),
+        [&](const std::unique_ptr<Timer>& t) { return !t->dead && t->target == target && t->key == key; });
 }
 
-void Scheduler::pauseTarget(void* target)
-{
-    m_pausedTargets[target] = true;
-}
+void Scheduler::pauseTarget(void* target) { m_pausedTargets[target] = true; }
 
-void Scheduler::resumeTarget(void* target)
-{
-    m_pausedTargets[target] = false;
-}
+void Scheduler::resumeTarget(void* target) { m_pausedTargets[target] = false; }
 
 bool Scheduler::isTargetPaused(const void* target) const
 {
@@ -160,19 +149,16 @@ void Scheduler::update(float frameDt)
     // Indices, not iterators: callbacks may append entries (they wait for the next frame).
     for (std::size_t i = 0; i < m_updates.size(); ++i) {
         UpdateEntry& entry = *m_updates[i];
-        if (entry.dead || entry.serial >= frameSerial || isTargetPaused(entry.target))
-            continue;
+        if (entry.dead || entry.serial >= frameSerial || isTargetPaused(entry.target)) continue;
         entry.callback(dt);
     }
 
     for (std::size_t i = 0; i < m_timers.size(); ++i) {
         Timer* timer = m_timers[i].get();
-        if (timer->dead || timer->serial >= frameSerial || isTargetPaused(timer->target))
-            continue;
+        if (timer->dead || timer->serial >= frameSerial || isTargetPaused(timer->target)) continue;
         timer->elapsed += dt;
         if (timer->waitingDelay) {
-            if (timer->elapsed + kTimeEpsilon < timer->delay)
-                continue;
+            if (timer->elapsed + kTimeEpsilon < timer->delay) continue;
             const double ran = timer->elapsed;
             timer->elapsed -= timer->delay;
             timer->waitingDelay = false;
@@ -184,8 +170,7 @@ void Scheduler::update(float frameDt)
             ++timer->runs;
             timer->callback(static_cast<float>(ran));
         } else {
-            if (timer->elapsed + kTimeEpsilon < timer->interval)
-                continue;
+            if (timer->elapsed + kTimeEpsilon < timer->interval) continue;
             const double ran = timer->elapsed;
             // Keep the remainder so a long run of intervals does not drift; one run per frame.
             timer->elapsed = std::max(0.0, timer->elapsed - timer->interval);
@@ -205,8 +190,7 @@ void Scheduler::update(float frameDt)
 
 void Scheduler::compact()
 {
-    if (!m_needsCompact)
-        return;
+    if (!m_needsCompact) return;
     m_needsCompact = false;
     // Dead entries are destroyed only after both lists are consistent again: a callback may own
     // the last reference to an object whose destructor unschedules more callbacks.

@@ -32,7 +32,7 @@ public:
     // until unscheduled). The callback receives the time since its previous run. Scheduling
     // the same key for the same target again replaces the timing and the callback.
     void schedule(Callback callback, void* target, std::string key, float interval, unsigned repeat,
-                  float delay, bool paused);
+        float delay, bool paused);
     void scheduleOnce(Callback callback, void* target, std::string key, float delay, bool paused);
     // One per-frame callback per target; scheduling again changes callback and priority.
     void scheduleUpdate(void* target, int priority, bool paused, Callback callback);
@@ -62,7 +62,7 @@ private:
     void compact();
 
     std::vector<std::unique_ptr<UpdateEntry>> m_updates; // sorted by priority, stable
-    std::vector<std::unique_ptr<Timer>> m_timers;        // order of scheduling
+    std::vector<std::unique_ptr<Timer>> m_timers; // order of scheduling
     std::unordered_map<const void*, bool> m_pausedTargets;
     std::uint64_t m_nextSerial = 0;
     bool m_updating = false;

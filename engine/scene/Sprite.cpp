@@ -4,15 +4,11 @@
 #include "engine/render/TextureCache.h"
 
 #include <nlohmann/json.hpp>
-
 #include <utility>
 
 namespace kite {
 
-Sprite::Sprite()
-{
-    setAnchorPoint({0.5f, 0.5f});
-}
+Sprite::Sprite() { setAnchorPoint({ 0.5f, 0.5f }); }
 
 Sprite::~Sprite() = default;
 
@@ -29,8 +25,8 @@ Sprite* Sprite::create(std::string_view file)
 
 Sprite* Sprite::createWithTexture(Texture2D* texture)
 {
-    const Size size = texture ? texture->contentSize() : Size{};
-    return createWithTexture(texture, Rect{0.f, 0.f, size.width, size.height});
+    const Size size = texture ? texture->contentSize() : Size {};
+    return createWithTexture(texture, Rect { 0.f, 0.f, size.width, size.height });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, Rect rect)
@@ -41,8 +37,7 @@ Sprite* Sprite::createWithTexture(Texture2D* texture, Rect rect)
 
 bool Sprite::initWithTexture(Texture2D* texture, Rect rect)
 {
-    if (!init())
-        return false;
+    if (!init()) return false;
     m_texture = texture;
     setTextureRect(rect);
     return true;
@@ -53,7 +48,7 @@ void Sprite::setTexture(Texture2D* texture)
     m_texture = texture;
     if (!m_hasRect && texture) {
         const Size size = texture->contentSize();
-        setTextureRect({0.f, 0.f, size.width, size.height});
+        setTextureRect({ 0.f, 0.f, size.width, size.height });
     }
 }
 
@@ -67,23 +62,20 @@ void Sprite::setTextureRect(Rect rect)
 void Sprite::setDisplayTexture(Texture2D* texture)
 {
     m_texture = texture;
-    const Size size = texture ? texture->contentSize() : Size{};
-    setTextureRect({0.f, 0.f, size.width, size.height});
+    const Size size = texture ? texture->contentSize() : Size {};
+    setTextureRect({ 0.f, 0.f, size.width, size.height });
 }
 
-std::string Sprite::file() const
-{
-    return m_texture ? m_texture->name() : std::string{};
-}
+std::string Sprite::file() const { return m_texture ? m_texture->name() : std::string {}; }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
 {
-    if (!m_texture || !m_texture->valid())
-        return;
+    if (!m_texture || !m_texture->valid()) return;
     const Size size = getContentSize();
     const Size texSize = m_texture->contentSize();
     const std::uint8_t opacity = getDisplayedOpacity();
-    if (size.width <= 0.f || size.height <= 0.f || texSize.width <= 0.f || texSize.height <= 0.f || opacity == 0)
+    if (size.width <= 0.f || size.height <= 0.f || texSize.width <= 0.f || texSize.height <= 0.f
+        || opacity == 0)
         return;
 
     float u0 = m_textureRect.minX() / texSize.width;
@@ -95,23 +87,18 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
         vTop = 1.f - vTop;
         vBottom = 1.f - vBottom;
     }
-    if (m_flipX)
-        std::swap(u0, u1);
-    if (m_flipY)
-        std::swap(vTop, vBottom);
+    if (m_flipX) std::swap(u0, u1);
+    if (m_flipY) std::swap(vTop, vBottom);
 
     const Color3B color = getDisplayedColor();
     Renderer::Quad quad;
-    quad.corners = {nodeToWorld.apply(Vec2{0.f, 0.f}), nodeToWorld.apply(Vec2{size.width, 0.f}),
-                    nodeToWorld.apply(Vec2{0.f, size.height}), nodeToWorld.apply(Vec2{size.width, size.height})};
-    quad.uv = {Vec2{u0, vBottom}, Vec2{u1, vBottom}, Vec2{u0, vTop}, Vec2{u1, vTop}};
-    quad.color = {color.r, color.g, color.b, opacity};
+    quad.corners = { nodeToWorld.apply(Vec2 { 0.f, 0.f }), nodeToWorld.apply(Vec2 { size.width, 0.f }),
+        nodeToWorld.apply(Vec2 { 0.f, size.height }), nodeToWorld.apply(Vec2 { size.width, size.height }) };
+    quad.uv = { Vec2 { u0, vBottom }, Vec2 { u1, vBottom }, Vec2 { u0, vTop }, Vec2 { u1, vTop } };
+    quad.color = { color.r, color.g, color.b, opacity };
     renderer.drawQuad(m_texture.get(), quad, m_blendMode);
 }
 
-void Sprite::dumpExtra(nlohmann::json& out) const
-{
-    out["file"] = file();
-}
+void Sprite::dumpExtra(nlohmann::json& out) const { out["file"] = file(); }
 
 } // namespace kite

@@ -3,7 +3,6 @@
 // order, pausing and removal.
 
 #include "SceneTestFixture.h"
-
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/EaseActions.h"
 #include "engine/actions/Easing.h"
@@ -28,8 +27,7 @@ protected:
     // A node at (10, 20), scale 2, rotation 30, opacity 200, white, in the running scene.
     Node* freshNode()
     {
-        if (!m_layer)
-            m_layer = runLayer();
+        if (!m_layer) m_layer = runLayer();
         Node* node = Node::create();
         node->setPosition(10, 20);
         node->setScale(2);
@@ -50,8 +48,8 @@ struct State {
 
 State stateOf(const Node& n)
 {
-    return {n.getPositionX(), n.getPositionY(), n.getScaleX(), n.getScaleY(), n.getRotation(), n.getOpacity(),
-            n.getColor()};
+    return { n.getPositionX(), n.getPositionY(), n.getScaleX(), n.getScaleY(), n.getRotation(),
+        n.getOpacity(), n.getColor() };
 }
 
 void expectState(const State& got, const State& want)
@@ -69,57 +67,75 @@ struct ActionCase {
     const char* what;
     std::function<FiniteTimeAction*()> make;
     std::function<void(Node&)> prepare; // optional change of the start state
-    State atStart, atMiddle, atEnd;      // t = 0, 0.5, 1
+    State atStart, atMiddle, atEnd; // t = 0, 0.5, 1
 };
 
-constexpr Color3B kWhite{255, 255, 255};
+constexpr Color3B kWhite { 255, 255, 255 };
 
 TEST_F(ActionTest, EachActionAtStartMiddleAndEnd)
 {
     // The start state: (10, 20), scale 2, rotation 30, opacity 200, white.
     const ActionCase cases[] = {
-        {"move to", [] { return MoveTo::create(1, {110, 220}); }, {},
-         {10, 20, 2, 2, 30, 200, kWhite}, {60, 120, 2, 2, 30, 200, kWhite}, {110, 220, 2, 2, 30, 200, kWhite}},
-        {"move by", [] { return MoveBy::create(1, {100, -20}); }, {},
-         {10, 20, 2, 2, 30, 200, kWhite}, {60, 10, 2, 2, 30, 200, kWhite}, {110, 0, 2, 2, 30, 200, kWhite}},
-        {"scale to", [] { return ScaleTo::create(1, 3); }, {},
-         {10, 20, 2, 2, 30, 200, kWhite}, {10, 20, 2.5f, 2.5f, 30, 200, kWhite}, {10, 20, 3, 3, 30, 200, kWhite}},
-        {"scale to x, y", [] { return ScaleTo::create(1, 4, 0); }, {},
-         {10, 20, 2, 2, 30, 200, kWhite}, {10, 20, 3, 1, 30, 200, kWhite}, {10, 20, 4, 0, 30, 200, kWhite}},
-        {"scale by", [] { return ScaleBy::create(1, 3); }, {},
-         {10, 20, 2, 2, 30, 200, kWhite}, {10, 20, 4, 4, 30, 200, kWhite}, {10, 20, 6, 6, 30, 200, kWhite}},
-        {"scale by x, y", [] { return ScaleBy::create(1, 0.5f, 2); }, {},
-         {10, 20, 2, 2, 30, 200, kWhite}, {10, 20, 1.5f, 3, 30, 200, kWhite}, {10, 20, 1, 4, 30, 200, kWhite}},
-        {"rotate to", [] { return RotateTo::create(1, 90); }, {},
-         {10, 20, 2, 2, 30, 200, kWhite}, {10, 20, 2, 2, 60, 200, kWhite}, {10, 20, 2, 2, 90, 200, kWhite}},
-        {"rotate to takes the shorter way", [] { return RotateTo::create(1, -150); },
-         [](Node& n) { n.setRotation(170); },
-         {10, 20, 2, 2, 170, 200, kWhite}, {10, 20, 2, 2, 190, 200, kWhite}, {10, 20, 2, 2, 210, 200, kWhite}},
-        {"rotate by is relative", [] { return RotateBy::create(1, -60); }, {},
-         {10, 20, 2, 2, 30, 200, kWhite}, {10, 20, 2, 2, 0, 200, kWhite}, {10, 20, 2, 2, -30, 200, kWhite}},
+        { "move to",
+            [] {
+                return MoveTo::create(1, { 110, 220 });
+            },
+            {}, { 10, 20, 2, 2, 30, 200, kWhite }, { 60, 120, 2, 2, 30, 200, kWhite },
+            { 110, 220, 2, 2, 30, 200, kWhite } },
+        { "move by",
+            [] {
+                return MoveBy::create(1, { 100, -20 });
+            },
+            {}, { 10, 20, 2, 2, 30, 200, kWhite }, { 60, 10, 2, 2, 30, 200, kWhite },
+            { 110, 0, 2, 2, 30, 200, kWhite } },
+        { "scale to", [] { return ScaleTo::create(1, 3); }, {}, { 10, 20, 2, 2, 30, 200, kWhite },
+            { 10, 20, 2.5f, 2.5f, 30, 200, kWhite }, { 10, 20, 3, 3, 30, 200, kWhite } },
+        { "scale to x, y", [] { return ScaleTo::create(1, 4, 0); }, {}, { 10, 20, 2, 2, 30, 200, kWhite },
+            { 10, 20, 3, 1, 30, 200, kWhite }, { 10, 20, 4, 0, 30, 200, kWhite } },
+        { "scale by", [] { return ScaleBy::create(1, 3); }, {}, { 10, 20, 2, 2, 30, 200, kWhite },
+            { 10, 20, 4, 4, 30, 200, kWhite }, { 10, 20, 6, 6, 30, 200, kWhite } },
+        { "scale by x, y", [] { return ScaleBy::create(1, 0.5f, 2); }, {}, { 10, 20, 2, 2, 30, 200, kWhite },
+            { 10, 20, 1.5f, 3, 30, 200, kWhite }, { 10, 20, 1, 4, 30, 200, kWhite } },
+        { "rotate to", [] { return RotateTo::create(1, 90); }, {}, { 10, 20, 2, 2, 30, 200, kWhite },
+            { 10, 20, 2, 2, 60, 200, kWhite }, { 10, 20, 2, 2, 90, 200, kWhite } },
+        { "rotate to takes the shorter way", [] { return RotateTo::create(1, -150); },
+            [](Node& n) { n.setRotation(170); }, { 10, 20, 2, 2, 170, 200, kWhite },
+            { 10, 20, 2, 2, 190, 200, kWhite }, { 10, 20, 2, 2, 210, 200, kWhite } },
+        { "rotate by is relative", [] { return RotateBy::create(1, -60); }, {},
+            { 10, 20, 2, 2, 30, 200, kWhite }, { 10, 20, 2, 2, 0, 200, kWhite },
+            { 10, 20, 2, 2, -30, 200, kWhite } },
         // Two hops: at the middle the first hop has landed.
-        {"jump by", [] { return JumpBy::create(1, {100, 40}, 50, 2); }, {},
-         {10, 20, 2, 2, 30, 200, kWhite}, {60, 40, 2, 2, 30, 200, kWhite}, {110, 60, 2, 2, 30, 200, kWhite}},
-        {"jump to", [] { return JumpTo::create(1, {0, 0}, 50, 1); }, {},
-         // One hop: at the middle it is at the top of the hop, 50 above the straight line.
-         {10, 20, 2, 2, 30, 200, kWhite}, {5, 60, 2, 2, 30, 200, kWhite}, {0, 0, 2, 2, 30, 200, kWhite}},
-        {"fade in starts from transparent", [] { return FadeIn::create(1); }, {},
-         {10, 20, 2, 2, 30, 0, kWhite}, {10, 20, 2, 2, 30, 128, kWhite}, {10, 20, 2, 2, 30, 255, kWhite}},
-        {"fade out starts from opaque", [] { return FadeOut::create(1); }, {},
-         {10, 20, 2, 2, 30, 255, kWhite}, {10, 20, 2, 2, 30, 128, kWhite}, {10, 20, 2, 2, 30, 0, kWhite}},
-        {"fade to", [] { return FadeTo::create(1, 100); }, {},
-         {10, 20, 2, 2, 30, 200, kWhite}, {10, 20, 2, 2, 30, 150, kWhite}, {10, 20, 2, 2, 30, 100, kWhite}},
-        {"tint to", [] { return TintTo::create(1, 0, 100, 255); }, {},
-         {10, 20, 2, 2, 30, 200, kWhite}, {10, 20, 2, 2, 30, 200, {128, 178, 255}},
-         {10, 20, 2, 2, 30, 200, {0, 100, 255}}},
-        {"delay changes nothing", [] { return DelayTime::create(1); }, {},
-         {10, 20, 2, 2, 30, 200, kWhite}, {10, 20, 2, 2, 30, 200, kWhite}, {10, 20, 2, 2, 30, 200, kWhite}},
+        { "jump by",
+            [] {
+                return JumpBy::create(1, { 100, 40 }, 50, 2);
+            },
+            {}, { 10, 20, 2, 2, 30, 200, kWhite }, { 60, 40, 2, 2, 30, 200, kWhite },
+            { 110, 60, 2, 2, 30, 200, kWhite } },
+        { "jump to",
+            [] {
+                return JumpTo::create(1, { 0, 0 }, 50, 1);
+            },
+            {},
+            // One hop: at the middle it is at the top of the hop, 50 above the straight line.
+            { 10, 20, 2, 2, 30, 200, kWhite }, { 5, 60, 2, 2, 30, 200, kWhite },
+            { 0, 0, 2, 2, 30, 200, kWhite } },
+        { "fade in starts from transparent", [] { return FadeIn::create(1); }, {},
+            { 10, 20, 2, 2, 30, 0, kWhite }, { 10, 20, 2, 2, 30, 128, kWhite },
+            { 10, 20, 2, 2, 30, 255, kWhite } },
+        { "fade out starts from opaque", [] { return FadeOut::create(1); }, {},
+            { 10, 20, 2, 2, 30, 255, kWhite }, { 10, 20, 2, 2, 30, 128, kWhite },
+            { 10, 20, 2, 2, 30, 0, kWhite } },
+        { "fade to", [] { return FadeTo::create(1, 100); }, {}, { 10, 20, 2, 2, 30, 200, kWhite },
+            { 10, 20, 2, 2, 30, 150, kWhite }, { 10, 20, 2, 2, 30, 100, kWhite } },
+        { "tint to", [] { return TintTo::create(1, 0, 100, 255); }, {}, { 10, 20, 2, 2, 30, 200, kWhite },
+            { 10, 20, 2, 2, 30, 200, { 128, 178, 255 } }, { 10, 20, 2, 2, 30, 200, { 0, 100, 255 } } },
+        { "delay changes nothing", [] { return DelayTime::create(1); }, {}, { 10, 20, 2, 2, 30, 200, kWhite },
+            { 10, 20, 2, 2, 30, 200, kWhite }, { 10, 20, 2, 2, 30, 200, kWhite } },
     };
     for (const ActionCase& c : cases) {
         SCOPED_TRACE(c.what);
         Node* node = freshNode();
-        if (c.prepare)
-            c.prepare(*node);
+        if (c.prepare) c.prepare(*node);
         RefPtr<FiniteTimeAction> action(c.make());
         action->startWithTarget(node);
         action->update(0.f);
@@ -134,13 +150,14 @@ TEST_F(ActionTest, EachActionAtStartMiddleAndEnd)
 
 TEST_F(ActionTest, JumpHopsPeakAtTheirHeightAndANegativeHeightDipsBelow)
 {
-    for (float height : {50.f, -50.f}) {
+    for (float height : { 50.f, -50.f }) {
         SCOPED_TRACE(height);
         Node* node = freshNode();
-        RefPtr<JumpBy> jump(JumpBy::create(1, {100, 0}, height, 2));
+        RefPtr<JumpBy> jump(JumpBy::create(1, { 100, 0 }, height, 2));
         jump->startWithTarget(node);
         // Hop tops at t = 0.25 and 0.75; landings at 0.5 and 1.
-        const float rows[][3] = {{0.25f, 35, 20 + height}, {0.5f, 60, 20}, {0.75f, 85, 20 + height}, {1, 110, 20}};
+        const float rows[][3]
+            = { { 0.25f, 35, 20 + height }, { 0.5f, 60, 20 }, { 0.75f, 85, 20 + height }, { 1, 110, 20 } };
         for (const auto& row : rows) {
             jump->update(row[0]);
             EXPECT_NEAR(node->getPositionX(), row[1], 1e-3f) << "t " << row[0];
@@ -161,15 +178,15 @@ TEST_F(ActionTest, EasingCurvesAtStartMiddleAndEnd)
 {
     // Middle values worked out by hand from the curves' formulas.
     const EaseCase cases[] = {
-        {"back in", easing::backIn, 0.5f, -0.0876975f},
-        {"back out", easing::backOut, 0.5f, 1.0876975f},
-        {"back in-out", easing::backInOut, 0.25f, -0.0996818f},
-        {"bounce out", easing::bounceOut, 0.5f, 0.765625f},
-        {"elastic in", [](float t) { return easing::elasticIn(t, 0.3f); }, 0.5f, -0.015625f},
-        {"elastic out", [](float t) { return easing::elasticOut(t, 0.3f); }, 0.5f, 1.015625f},
-        {"rate in", [](float t) { return easing::rateIn(t, 2); }, 0.5f, 0.25f},
-        {"rate out", [](float t) { return easing::rateOut(t, 2); }, 0.25f, 0.5f},
-        {"rate in-out", [](float t) { return easing::rateInOut(t, 2); }, 0.25f, 0.125f},
+        { "back in", easing::backIn, 0.5f, -0.0876975f },
+        { "back out", easing::backOut, 0.5f, 1.0876975f },
+        { "back in-out", easing::backInOut, 0.25f, -0.0996818f },
+        { "bounce out", easing::bounceOut, 0.5f, 0.765625f },
+        { "elastic in", [](float t) { return easing::elasticIn(t, 0.3f); }, 0.5f, -0.015625f },
+        { "elastic out", [](float t) { return easing::elasticOut(t, 0.3f); }, 0.5f, 1.015625f },
+        { "rate in", [](float t) { return easing::rateIn(t, 2); }, 0.5f, 0.25f },
+        { "rate out", [](float t) { return easing::rateOut(t, 2); }, 0.25f, 0.5f },
+        { "rate in-out", [](float t) { return easing::rateInOut(t, 2); }, 0.25f, 0.125f },
     };
     for (const EaseCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,21 +204,21 @@ TEST_F(ActionTest, EaseWrappersReshapeTheirInnerAction)
         float expectedAtHalf; // x of a move from 0 to 100
     };
     const Row rows[] = {
-        {"back out overshoots", [](ActionInterval* a) { return EaseBackOut::create(a); }, 108.76975f},
-        {"back in swings back", [](ActionInterval* a) { return EaseBackIn::create(a); }, -8.76975f},
-        {"back in-out", [](ActionInterval* a) { return EaseBackInOut::create(a); }, 50.f},
-        {"bounce out", [](ActionInterval* a) { return EaseBounceOut::create(a); }, 76.5625f},
-        {"elastic out", [](ActionInterval* a) { return EaseElasticOut::create(a); }, 101.5625f},
-        {"elastic in", [](ActionInterval* a) { return EaseElasticIn::create(a, 0.3f); }, -1.5625f},
-        {"ease out rate 2", [](ActionInterval* a) { return EaseOut::create(a, 2); }, 70.710678f},
-        {"ease in rate 3", [](ActionInterval* a) { return EaseIn::create(a, 3); }, 12.5f},
-        {"ease in-out rate 2", [](ActionInterval* a) { return EaseInOut::create(a, 2); }, 50.f},
+        { "back out overshoots", [](ActionInterval* a) { return EaseBackOut::create(a); }, 108.76975f },
+        { "back in swings back", [](ActionInterval* a) { return EaseBackIn::create(a); }, -8.76975f },
+        { "back in-out", [](ActionInterval* a) { return EaseBackInOut::create(a); }, 50.f },
+        { "bounce out", [](ActionInterval* a) { return EaseBounceOut::create(a); }, 76.5625f },
+        { "elastic out", [](ActionInterval* a) { return EaseElasticOut::create(a); }, 101.5625f },
+        { "elastic in", [](ActionInterval* a) { return EaseElasticIn::create(a, 0.3f); }, -1.5625f },
+        { "ease out rate 2", [](ActionInterval* a) { return EaseOut::create(a, 2); }, 70.710678f },
+        { "ease in rate 3", [](ActionInterval* a) { return EaseIn::create(a, 3); }, 12.5f },
+        { "ease in-out rate 2", [](ActionInterval* a) { return EaseInOut::create(a, 2); }, 50.f },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Node* node = freshNode();
         node->setPosition(0, 0);
-        RefPtr<ActionInterval> eased(row.wrap(MoveTo::create(0.5f, {100, 0})));
+        RefPtr<ActionInterval> eased(row.wrap(MoveTo::create(0.5f, { 100, 0 })));
         EXPECT_FLOAT_EQ(eased->getDuration(), 0.5f);
         node->runAction(eased.get());
         frames(15);
@@ -216,10 +233,10 @@ TEST_F(ActionTest, RotateBySequenceTurnsThereBackAndHolds)
 {
     Node* node = freshNode();
     node->setRotation(0);
-    node->runAction(Sequence::createWith(RotateBy::create(0.2f, 10), RotateBy::create(0.2f, -10),
-                                         RotateBy::create(0.2f, 0)));
+    node->runAction(Sequence::createWith(
+        RotateBy::create(0.2f, 10), RotateBy::create(0.2f, -10), RotateBy::create(0.2f, 0)));
     // Frame -> rotation after it, at 12 frames per 0.2 s.
-    const std::pair<int, float> rows[] = {{6, 5}, {12, 10}, {18, 5}, {24, 0}, {30, 0}, {36, 0}};
+    const std::pair<int, float> rows[] = { { 6, 5 }, { 12, 10 }, { 18, 5 }, { 24, 0 }, { 30, 0 }, { 36, 0 } };
     int done = 0;
     for (const auto& [frame, rotation] : rows) {
         frames(frame - done);
@@ -233,8 +250,8 @@ TEST_F(ActionTest, SequencePartsStartWhenReachedSoAScaleSetAfterStartingIsTheirS
 {
     // A wobble of scale steps, started and then the node's scale set to 0: it grows from 0.
     Node* node = freshNode();
-    node->runAction(Sequence::createWith(ScaleTo::create(0.1f, 1.2f, 1.f), ScaleTo::create(0.1f, 1.f, 1.2f),
-                                         ScaleTo::create(0.1f, 1.f)));
+    node->runAction(Sequence::createWith(
+        ScaleTo::create(0.1f, 1.2f, 1.f), ScaleTo::create(0.1f, 1.f, 1.2f), ScaleTo::create(0.1f, 1.f)));
     node->setScale(0);
     frames(3);
     EXPECT_NEAR(node->getScaleX(), 0.6f, 1e-4f);
@@ -254,15 +271,15 @@ TEST_F(ActionTest, CallsInSequencesAndSpawnsRunOnceWhenReached)
     std::vector<std::string> log;
     auto note = [&](std::string what) { return CallFunc::create([&log, what] { log.push_back(what); }); };
     node->runAction(Sequence::createWith(note("first"), DelayTime::create(0.1f), note("after delay"),
-                                         Spawn::createWith(note("in spawn"), MoveBy::create(0.1f, {10, 0})),
-                                         CallFuncN::create([&log](Node* n) { log.push_back("node " + std::to_string(n->getTag())); })));
+        Spawn::createWith(note("in spawn"), MoveBy::create(0.1f, { 10, 0 })),
+        CallFuncN::create([&log](Node* n) { log.push_back("node " + std::to_string(n->getTag())); })));
     node->setTag(7);
     frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+    EXPECT_EQ(log, (std::vector<std::string> { "first" }));
     frames(5);
-    EXPECT_EQ(log, (std::vector<std::string>{"first", "after delay", "in spawn"}));
+    EXPECT_EQ(log, (std::vector<std::string> { "first", "after delay", "in spawn" }));
     frames(6);
-    EXPECT_EQ(log, (std::vector<std::string>{"first", "after delay", "in spawn", "node 7"}));
+    EXPECT_EQ(log, (std::vector<std::string> { "first", "after delay", "in spawn", "node 7" }));
     frames(10);
     EXPECT_EQ(log.size(), 4u);
     EXPECT_NEAR(node->getPositionX(), 20.f, 1e-3f);
@@ -271,7 +288,7 @@ TEST_F(ActionTest, CallsInSequencesAndSpawnsRunOnceWhenReached)
 TEST_F(ActionTest, SpawnLastsAsLongAsItsLongestPart)
 {
     Node* node = freshNode();
-    RefPtr<Spawn> spawn(Spawn::createWith(MoveBy::create(0.2f, {30, 0}), RotateBy::create(0.4f, 90)));
+    RefPtr<Spawn> spawn(Spawn::createWith(MoveBy::create(0.2f, { 30, 0 }), RotateBy::create(0.4f, 90)));
     EXPECT_FLOAT_EQ(spawn->getDuration(), 0.4f);
     node->runAction(spawn.get());
     frames(12);
@@ -289,7 +306,7 @@ TEST_F(ActionTest, RepeatRunsItsCountAndRepeatForeverCarriesTimeOver)
     node->setPosition(0, 0);
     int calls = 0;
     RefPtr<Repeat> repeat(Repeat::create(
-        Sequence::createWith(MoveBy::create(0.1f, {10, 0}), CallFunc::create([&] { ++calls; })), 3));
+        Sequence::createWith(MoveBy::create(0.1f, { 10, 0 }), CallFunc::create([&] { ++calls; })), 3));
     EXPECT_FLOAT_EQ(repeat->getDuration(), 0.3f);
     node->runAction(repeat.get());
     frames(9);
@@ -304,7 +321,7 @@ TEST_F(ActionTest, RepeatRunsItsCountAndRepeatForeverCarriesTimeOver)
     Node* swinger = freshNode();
     swinger->setPosition(0, 0);
     swinger->runAction(RepeatForever::create(
-        Sequence::createWith(MoveBy::create(0.1f, {10, 0}), MoveBy::create(0.1f, {-10, 0}))));
+        Sequence::createWith(MoveBy::create(0.1f, { 10, 0 }), MoveBy::create(0.1f, { -10, 0 }))));
     frames(15);
     EXPECT_NEAR(swinger->getPositionX(), 5.f, 1e-3f);
     frames(45);
@@ -334,7 +351,7 @@ TEST_F(ActionTest, PausedNodesKeepTheirActionsAndStoppingIsSafeFromInsideAnActio
 {
     Node* node = freshNode();
     node->setPosition(0, 0);
-    node->runAction(MoveBy::create(1.f, {60, 0}));
+    node->runAction(MoveBy::create(1.f, { 60, 0 }));
     frames(10);
     node->pause();
     frames(30);
@@ -345,8 +362,8 @@ TEST_F(ActionTest, PausedNodesKeepTheirActionsAndStoppingIsSafeFromInsideAnActio
 
     // An action that stops every action of its node, itself included, mid-sequence.
     int after = 0;
-    node->runAction(Sequence::createWith(CallFunc::create([node] { node->stopAllActions(); }),
-                                         CallFunc::create([&] { ++after; })));
+    node->runAction(Sequence::createWith(
+        CallFunc::create([node] { node->stopAllActions(); }), CallFunc::create([&] { ++after; })));
     frames(2);
     EXPECT_EQ(after, 0);
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
@@ -357,7 +374,7 @@ TEST_F(ActionTest, PausedNodesKeepTheirActionsAndStoppingIsSafeFromInsideAnActio
 TEST_F(ActionTest, TaggedActionsCanBeFoundAndStopped)
 {
     Node* node = freshNode();
-    Action* move = node->runAction(MoveBy::create(1, {10, 0}));
+    Action* move = node->runAction(MoveBy::create(1, { 10, 0 }));
     move->setTag(4);
     node->runAction(RotateBy::create(1, 10))->setTag(5);
     EXPECT_EQ(node->getActionByTag(4), move);
@@ -371,7 +388,11 @@ TEST_F(ActionTest, TaggedActionsCanBeFoundAndStopped)
 TEST_F(ActionTest, ActionsDieWithTheirNode)
 {
     struct Watched : MoveBy {
-        Watched(bool* died) : MoveBy(1.f, {1, 1}), died(died) {}
+        Watched(bool* died)
+            : MoveBy(1.f, { 1, 1 })
+            , died(died)
+        {
+        }
         ~Watched() override { *died = true; }
         bool* died;
     };

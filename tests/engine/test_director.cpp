@@ -2,7 +2,6 @@
 // pausing, ending, the view conversions, and the `scene` event.
 
 #include "SceneTestFixture.h"
-
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/app/GLView.h"
@@ -10,7 +9,6 @@
 #include "engine/scene/Director.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -22,7 +20,10 @@ using Log = std::vector<std::string>;
 
 // A game-style screen: one layer in its own scene, counting its frames and logging its life.
 struct ScreenLayer : Layer {
-    explicit ScreenLayer(Log* log) : log(log) {}
+    explicit ScreenLayer(Log* log)
+        : log(log)
+    {
+    }
     ~ScreenLayer() override { log->push_back("dies"); }
     void onEnter() override
     {
@@ -62,15 +63,14 @@ TEST_F(DirectorTest, ReplacementTakesEffectAtTheNextStepAndTheOutgoingSceneStops
 {
     std::vector<std::string> sceneEvents;
     Events::setSink([&](std::string_view type, const nlohmann::json& fields) {
-        if (type == "scene")
-            sceneEvents.push_back(fields.at("layer").get<std::string>());
+        if (type == "scene") sceneEvents.push_back(fields.at("layer").get<std::string>());
     });
     ScreenLayer* oldLayer = nullptr;
     ScreenLayer* newLayer = nullptr;
     Director& director = Director::shared();
     director.runWithScene(ScreenLayer::scene(&oldLog, &oldLayer));
-    EXPECT_EQ(oldLog, (Log{"enter"}));
-    oldLayer->runAction(MoveBy::create(10, {100, 0}));
+    EXPECT_EQ(oldLog, (Log { "enter" }));
+    oldLayer->runAction(MoveBy::create(10, { 100, 0 }));
     frames(3);
     EXPECT_EQ(oldLayer->ticks, 3);
 
@@ -80,13 +80,13 @@ TEST_F(DirectorTest, ReplacementTakesEffectAtTheNextStepAndTheOutgoingSceneStops
     EXPECT_TRUE(newLog.empty());
     frames(1);
     // The step switched after its callbacks: the outgoing scene exited and died.
-    EXPECT_EQ(oldLog, (Log{"enter", "exit", "dies"}));
-    EXPECT_EQ(newLog, (Log{"enter"}));
+    EXPECT_EQ(oldLog, (Log { "enter", "exit", "dies" }));
+    EXPECT_EQ(newLog, (Log { "enter" }));
     EXPECT_EQ(director.getRunningScene(), next);
     frames(5);
     EXPECT_EQ(newLayer->ticks, 5);
     EXPECT_EQ(director.getActionManager()->numberOfRunningActionsInTarget(oldLayer), 0u);
-    EXPECT_EQ(sceneEvents, (std::vector<std::string>{"ScreenLayer", "ScreenLayer"}));
+    EXPECT_EQ(sceneEvents, (std::vector<std::string> { "ScreenLayer", "ScreenLayer" }));
 }
 
 TEST_F(DirectorTest, AReplacementAskedForFromACallbackSwitchesInTheSameStep)
@@ -95,10 +95,11 @@ TEST_F(DirectorTest, AReplacementAskedForFromACallbackSwitchesInTheSameStep)
     ScreenLayer* newLayer = nullptr;
     Director& director = Director::shared();
     director.runWithScene(ScreenLayer::scene(&oldLog, &oldLayer));
-    oldLayer->scheduleOnce([&](float) { director.replaceScene(ScreenLayer::scene(&newLog, &newLayer)); }, "go", 0.5f);
+    oldLayer->scheduleOnce(
+        [&](float) { director.replaceScene(ScreenLayer::scene(&newLog, &newLayer)); }, "go", 0.5f);
     frames(30);
-    EXPECT_EQ(oldLog, (Log{"enter", "exit", "dies"}));
-    EXPECT_EQ(newLog, (Log{"enter"}));
+    EXPECT_EQ(oldLog, (Log { "enter", "exit", "dies" }));
+    EXPECT_EQ(newLog, (Log { "enter" }));
     frames(1);
     EXPECT_EQ(newLayer->ticks, 1);
 }
@@ -110,7 +111,7 @@ TEST_F(DirectorTest, StoppedAnimationRunsNothingAndStartingContinuesWhereItStopp
     layer->schedule([&](float) { ++ticks; }, "tick");
     Node* node = Node::create();
     layer->addChild(node);
-    node->runAction(MoveBy::create(1.f, {60, 0}));
+    node->runAction(MoveBy::create(1.f, { 60, 0 }));
     Director& director = Director::shared();
     frames(30);
     director.stopAnimation();
@@ -144,24 +145,22 @@ TEST_F(DirectorTest, EndExitsAndReleasesTheSceneAtTheNextStep)
     EXPECT_NE(director.getRunningScene(), nullptr);
     frames(1);
     EXPECT_EQ(director.getRunningScene(), nullptr);
-    EXPECT_EQ(log, (Log{"enter", "exit", "dies"}));
+    EXPECT_EQ(log, (Log { "enter", "exit", "dies" }));
     frames(3);
 }
 
 TEST_F(DirectorTest, ViewLocationsConvertToWindowPointsWithTheOriginBottomLeft)
 {
     Director& director = Director::shared();
-    EXPECT_EQ(director.getWinSize(), (Size{320, 480}));
+    EXPECT_EQ(director.getWinSize(), (Size { 320, 480 }));
     struct Row {
         Size surface;
         Vec2 pixels, points;
     };
     const Row rows[] = {
-        {{320, 480}, {0, 0}, {0, 480}},
-        {{320, 480}, {320, 480}, {320, 0}},
-        {{480, 720}, {240, 180}, {160, 360}},
-        {{1080, 1920}, {108, 1920}, {32, 0}},
-        {{200, 100}, {50, 25}, {80, 360}}, // exact fit stretches each axis on its own
+        { { 320, 480 }, { 0, 0 }, { 0, 480 } }, { { 320, 480 }, { 320, 480 }, { 320, 0 } },
+        { { 480, 720 }, { 240, 180 }, { 160, 360 } }, { { 1080, 1920 }, { 108, 1920 }, { 32, 0 } },
+        { { 200, 100 }, { 50, 25 }, { 80, 360 } }, // exact fit stretches each axis on its own
     };
     for (const Row& row : rows) {
         director.setSurfaceSize(row.surface);
@@ -173,11 +172,11 @@ TEST_F(DirectorTest, ViewLocationsConvertToWindowPointsWithTheOriginBottomLeft)
         EXPECT_NEAR(back.y, row.pixels.y, 1e-3f);
     }
     // With a view, its frame size is the surface.
-    GLView* view = GLView::create({640, 960});
+    GLView* view = GLView::create({ 640, 960 });
     view->setDesignResolutionSize(320, 480, ResolutionPolicy::ExactFit);
     director.setOpenGLView(view);
-    EXPECT_EQ(director.getSurfaceSize(), (Size{640, 960}));
-    const Vec2 p = director.convertToGL({320, 960});
+    EXPECT_EQ(director.getSurfaceSize(), (Size { 640, 960 }));
+    const Vec2 p = director.convertToGL({ 320, 960 });
     EXPECT_NEAR(p.x, 160.f, 1e-3f);
     EXPECT_NEAR(p.y, 0.f, 1e-3f);
 }
@@ -191,14 +190,14 @@ TEST_F(DirectorTest, ResetDropsTheSceneCallbacksActionsAndHandlers)
     frames(2);
     director.reset();
     EXPECT_EQ(director.getRunningScene(), nullptr);
-    EXPECT_EQ(log, (Log{"enter", "exit", "dies"}));
+    EXPECT_EQ(log, (Log { "enter", "exit", "dies" }));
     EXPECT_EQ(director.getFrameCount(), 0u);
     EXPECT_EQ(director.getTotalTime(), 0.0);
     // The action manager still runs after a reset.
     Layer* fresh = runLayer();
     Node* node = Node::create();
     fresh->addChild(node);
-    node->runAction(MoveBy::create(0.5f, {30, 0}));
+    node->runAction(MoveBy::create(0.5f, { 30, 0 }));
     frames(30);
     EXPECT_NEAR(node->getPositionX(), 30.f, 1e-3f);
 }

@@ -3,7 +3,6 @@
 // made during a dispatch, menu hit tests and activation, and the Back key.
 
 #include "SceneTestFixture.h"
-
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Menu.h"
@@ -21,7 +20,11 @@ using Log = std::vector<std::string>;
 
 // A layer that logs what reaches it, in either touch mode.
 struct LoggingLayer : Layer {
-    LoggingLayer(Log* log, std::string name) : log(log), name(std::move(name)) {}
+    LoggingLayer(Log* log, std::string name)
+        : log(log)
+        , name(std::move(name))
+    {
+    }
 
     static LoggingLayer* standard(Log* log, std::string name)
     {
@@ -47,13 +50,15 @@ struct LoggingLayer : Layer {
     bool touchBegan(Touch* t) override
     {
         log->push_back(name + " began " + std::to_string(t->getId()));
-        if (onBegan)
-            onBegan();
+        if (onBegan) onBegan();
         return claims;
     }
     void touchMoved(Touch* t) override { log->push_back(name + " moved " + std::to_string(t->getId())); }
     void touchEnded(Touch* t) override { log->push_back(name + " ended " + std::to_string(t->getId())); }
-    void touchCancelled(Touch* t) override { log->push_back(name + " cancelled " + std::to_string(t->getId())); }
+    void touchCancelled(Touch* t) override
+    {
+        log->push_back(name + " cancelled " + std::to_string(t->getId()));
+    }
     void keyBackClicked() override { log->push_back(name + " back"); }
 
     void note(const char* what, const std::vector<Touch*>& touches)
@@ -73,9 +78,9 @@ struct LoggingLayer : Layer {
 class InputTest : public kite::testing::SceneTest {
 protected:
     TouchDispatcher& touches() { return *Director::shared().getTouchDispatcher(); }
-    void down(int id, Vec2 p) { touches().touchesBegan({{id, p}}); }
-    void move(int id, Vec2 p) { touches().touchesMoved({{id, p}}); }
-    void up(int id, Vec2 p) { touches().touchesEnded({{id, p}}); }
+    void down(int id, Vec2 p) { touches().touchesBegan({ { id, p } }); }
+    void move(int id, Vec2 p) { touches().touchesMoved({ { id, p } }); }
+    void up(int id, Vec2 p) { touches().touchesEnded({ { id, p } }); }
 
     Scene* runScene()
     {
@@ -95,16 +100,18 @@ TEST_F(InputTest, TargetedHandlersGoFirstByPriorityLatestOfEqualsFirstThenAllTou
     scene->addChild(LoggingLayer::targeted(&log, "scroller", -150, false, true));
     scene->addChild(LoggingLayer::targeted(&log, "late", 10, false, false));
 
-    touches().touchesBegan({{1, {10, 10}}, {2, {20, 20}}});
-    EXPECT_EQ(log, (Log{"scroller began 1", "menuB began 1", "menuA began 1", "late began 1", "scroller began 2",
-                        "menuB began 2", "menuA began 2", "late began 2", "layer all began 1 2"}));
+    touches().touchesBegan({ { 1, { 10, 10 } }, { 2, { 20, 20 } } });
+    EXPECT_EQ(log,
+        (Log { "scroller began 1", "menuB began 1", "menuA began 1", "late began 1", "scroller began 2",
+            "menuB began 2", "menuA began 2", "late began 2", "layer all began 1 2" }));
     log.clear();
     // Only handlers that claimed a touch hear of it again; the delegate hears of all.
-    touches().touchesMoved({{2, {25, 25}}});
-    touches().touchesEnded({{1, {10, 10}}, {2, {25, 25}}});
-    EXPECT_EQ(log, (Log{"scroller moved 2", "menuB moved 2", "menuA moved 2", "layer all moved 2",
-                        "scroller ended 1", "menuB ended 1", "menuA ended 1", "scroller ended 2", "menuB ended 2",
-                        "menuA ended 2", "layer all ended 1 2"}));
+    touches().touchesMoved({ { 2, { 25, 25 } } });
+    touches().touchesEnded({ { 1, { 10, 10 } }, { 2, { 25, 25 } } });
+    EXPECT_EQ(log,
+        (Log { "scroller moved 2", "menuB moved 2", "menuA moved 2", "layer all moved 2", "scroller ended 1",
+            "menuB ended 1", "menuA ended 1", "scroller ended 2", "menuB ended 2", "menuA ended 2",
+            "layer all ended 1 2" }));
     EXPECT_EQ(touches().activeTouchCount(), 0u);
 }
 
@@ -115,11 +122,11 @@ TEST_F(InputTest, ASwallowingHandlerKeepsItsTouchFromEveryoneAfterIt)
     scene->addChild(LoggingLayer::standard(&log, "layer"));
     scene->addChild(LoggingLayer::targeted(&log, "after", 5, false, true));
     scene->addChild(LoggingLayer::targeted(&log, "swallower", 0, true, true));
-    touches().touchesBegan({{1, {0, 0}}});
-    EXPECT_EQ(log, (Log{"swallower began 1"}));
+    touches().touchesBegan({ { 1, { 0, 0 } } });
+    EXPECT_EQ(log, (Log { "swallower began 1" }));
     log.clear();
-    up(1, {0, 0});
-    EXPECT_EQ(log, (Log{"swallower ended 1"}));
+    up(1, { 0, 0 });
+    EXPECT_EQ(log, (Log { "swallower ended 1" }));
 }
 
 TEST_F(InputTest, HandlersAddedOrRemovedDuringADispatchTakeEffectSafely)
@@ -138,38 +145,41 @@ TEST_F(InputTest, HandlersAddedOrRemovedDuringADispatchTakeEffectSafely)
             scene->addChild(added);
         }
     };
-    down(1, {0, 0});
-    EXPECT_EQ(log, (Log{"first began 1"})) << "the removed handler gets nothing, the added one waits";
+    down(1, { 0, 0 });
+    EXPECT_EQ(log, (Log { "first began 1" })) << "the removed handler gets nothing, the added one waits";
     log.clear();
     frames(1); // drains the pool: `second` is gone
-    up(1, {0, 0});
-    down(2, {0, 0});
-    EXPECT_EQ(log, (Log{"first ended 1", "added began 2", "first began 2"}));
+    up(1, { 0, 0 });
+    down(2, { 0, 0 });
+    EXPECT_EQ(log, (Log { "first ended 1", "added began 2", "first began 2" }));
 }
 
 TEST_F(InputTest, TouchesKeepTheirStartPreviousAndViewLocations)
 {
-    Director::shared().setSurfaceSize({480, 720});
+    Director::shared().setSurfaceSize({ 480, 720 });
     Log log;
     Scene* scene = runScene();
     scene->addChild(LoggingLayer::standard(&log, "layer"));
     Touch* seen = nullptr;
     struct Grab : Layer {
         Touch** out;
-        explicit Grab(Touch** o) : out(o) {}
+        explicit Grab(Touch** o)
+            : out(o)
+        {
+        }
         void touchesMoved(const std::vector<Touch*>& t) override { *out = t.front(); }
     };
     auto* grab = makeAutoreleased<Grab>(&seen);
     grab->setTouchEnabled(true);
     scene->addChild(grab);
-    down(3, {100, 200});
-    move(3, {110, 190});
-    move(3, {130, 170});
+    down(3, { 100, 200 });
+    move(3, { 110, 190 });
+    move(3, { 130, 170 });
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(seen->getId(), 3);
-    EXPECT_EQ(seen->getStartLocation(), (Vec2{100, 200}));
-    EXPECT_EQ(seen->getPreviousLocation(), (Vec2{110, 190}));
-    EXPECT_EQ(seen->getLocation(), (Vec2{130, 170}));
+    EXPECT_EQ(seen->getStartLocation(), (Vec2 { 100, 200 }));
+    EXPECT_EQ(seen->getPreviousLocation(), (Vec2 { 110, 190 }));
+    EXPECT_EQ(seen->getLocation(), (Vec2 { 130, 170 }));
     // 480 x 720 pixels, top-left origin: (130, 170) points sit at (195, 465) pixels.
     const Vec2 view = seen->getLocationInView();
     EXPECT_NEAR(view.x, 195.f, 1e-3f);
@@ -194,10 +204,10 @@ TEST_F(InputTest, MenuHitsItemsInTheMenusSpaceAndFiresOnLiftOverTheSameItem)
 {
     Log log;
     Scene* scene = runScene();
-    MenuItem* item = loggingItem(&log, "item", {40, 20});
+    MenuItem* item = loggingItem(&log, "item", { 40, 20 });
     item->setScale(2); // 80 x 40 around its position
     item->setRotation(90); // now 40 wide, 80 high
-    Menu* menu = Menu::create({item});
+    Menu* menu = Menu::create({ item });
     menu->setPosition(100, 200);
     scene->addChild(menu);
 
@@ -206,11 +216,11 @@ TEST_F(InputTest, MenuHitsItemsInTheMenusSpaceAndFiresOnLiftOverTheSameItem)
         bool fires;
     };
     const Tap taps[] = {
-        {{100, 200}, {100, 200}, true},  // the centre
-        {{119, 239}, {81, 161}, true},   // corners of the turned item
-        {{125, 200}, {125, 200}, false}, // right of it: it is 40 wide after the turn
-        {{100, 200}, {100, 250}, false}, // dragged off and lifted outside
-        {{100, 250}, {100, 200}, false}, // began outside: not claimed
+        { { 100, 200 }, { 100, 200 }, true }, // the centre
+        { { 119, 239 }, { 81, 161 }, true }, // corners of the turned item
+        { { 125, 200 }, { 125, 200 }, false }, // right of it: it is 40 wide after the turn
+        { { 100, 200 }, { 100, 250 }, false }, // dragged off and lifted outside
+        { { 100, 250 }, { 100, 200 }, false }, // began outside: not claimed
     };
     for (const Tap& tap : taps) {
         log.clear();
@@ -219,7 +229,7 @@ TEST_F(InputTest, MenuHitsItemsInTheMenusSpaceAndFiresOnLiftOverTheSameItem)
         move(1, tap.up); // the menu follows the finger on moves; the lift fires what it is on
         up(1, tap.up);
         EXPECT_FALSE(item->isSelected());
-        EXPECT_EQ(log, tap.fires ? Log{"item fired"} : Log{}) << tap.down.x << "," << tap.down.y;
+        EXPECT_EQ(log, tap.fires ? Log { "item fired" } : Log {}) << tap.down.x << "," << tap.down.y;
     }
 }
 
@@ -229,15 +239,15 @@ TEST_F(InputTest, HiddenOrDisabledMenusAndItemsTakeNoTouches)
     Scene* scene = runScene();
     Layer* holder = Layer::create();
     scene->addChild(holder);
-    MenuItem* item = loggingItem(&log, "item", {50, 50});
-    Menu* menu = Menu::create({item});
+    MenuItem* item = loggingItem(&log, "item", { 50, 50 });
+    Menu* menu = Menu::create({ item });
     menu->setPosition(100, 100);
     holder->addChild(menu);
     auto tap = [&] {
         log.clear();
-        down(1, {100, 100});
-        up(1, {100, 100});
-        return log == Log{"item fired"};
+        down(1, { 100, 100 });
+        up(1, { 100, 100 });
+        return log == Log { "item fired" };
     };
     EXPECT_TRUE(tap());
     holder->setVisible(false);
@@ -264,51 +274,51 @@ TEST_F(InputTest, OverlappingMenusAllFireAndTheLayerStillHearsTheTouch)
     Log log;
     Scene* scene = runScene();
     scene->addChild(LoggingLayer::standard(&log, "layer"));
-    Menu* a = Menu::create({loggingItem(&log, "a", {60, 60})});
-    Menu* b = Menu::create({loggingItem(&log, "b", {60, 60})});
+    Menu* a = Menu::create({ loggingItem(&log, "a", { 60, 60 }) });
+    Menu* b = Menu::create({ loggingItem(&log, "b", { 60, 60 }) });
     a->setPosition(100, 100);
     b->setPosition(120, 100);
     scene->addChild(a);
     scene->addChild(b);
-    down(1, {110, 100});
-    up(1, {110, 100});
+    down(1, { 110, 100 });
+    up(1, { 110, 100 });
     // b registered last, so it is served first.
-    EXPECT_EQ(log, (Log{"layer all began 1", "b fired", "a fired", "layer all ended 1"}));
+    EXPECT_EQ(log, (Log { "layer all began 1", "b fired", "a fired", "layer all ended 1" }));
 
     // Enabling a menu again registers it again: now a comes first.
     a->setEnabled(false);
     a->setEnabled(true);
     log.clear();
-    down(1, {110, 100});
-    up(1, {110, 100});
-    EXPECT_EQ(log, (Log{"layer all began 1", "a fired", "b fired", "layer all ended 1"}));
+    down(1, { 110, 100 });
+    up(1, { 110, 100 });
+    EXPECT_EQ(log, (Log { "layer all began 1", "a fired", "b fired", "layer all ended 1" }));
 }
 
 TEST_F(InputTest, DraggingOffAnItemUnselectsItAndOntoAnotherSelectsThatOne)
 {
     Log log;
     Scene* scene = runScene();
-    MenuItem* left = loggingItem(&log, "left", {40, 40});
-    MenuItem* right = loggingItem(&log, "right", {40, 40});
-    Menu* menu = Menu::create({left, right});
+    MenuItem* left = loggingItem(&log, "left", { 40, 40 });
+    MenuItem* right = loggingItem(&log, "right", { 40, 40 });
+    Menu* menu = Menu::create({ left, right });
     menu->alignItemsHorizontally(20); // centres at -30 and +30
-    EXPECT_EQ(left->getPosition(), (Vec2{-30, 0}));
-    EXPECT_EQ(right->getPosition(), (Vec2{30, 0}));
+    EXPECT_EQ(left->getPosition(), (Vec2 { -30, 0 }));
+    EXPECT_EQ(right->getPosition(), (Vec2 { 30, 0 }));
     menu->setPosition(160, 240);
     scene->addChild(menu);
-    down(1, {130, 240});
+    down(1, { 130, 240 });
     EXPECT_TRUE(left->isSelected());
-    move(1, {160, 240}); // the gap
+    move(1, { 160, 240 }); // the gap
     EXPECT_FALSE(left->isSelected());
     EXPECT_FALSE(right->isSelected());
-    move(1, {190, 240});
+    move(1, { 190, 240 });
     EXPECT_TRUE(right->isSelected());
-    up(1, {190, 240});
-    EXPECT_EQ(log, (Log{"right fired"}));
+    up(1, { 190, 240 });
+    EXPECT_EQ(log, (Log { "right fired" }));
     // A cancelled touch fires nothing.
     log.clear();
-    down(2, {130, 240});
-    touches().touchesCancelled({{2, {130, 240}}});
+    down(2, { 130, 240 });
+    touches().touchesCancelled({ { 2, { 130, 240 } } });
     EXPECT_FALSE(left->isSelected());
     EXPECT_TRUE(log.empty());
 }
@@ -322,16 +332,16 @@ TEST_F(InputTest, AMenuItemThatReplacesItsWholeMenuFromItsCallbackIsSafe)
         menu->removeFromParent();
         log.push_back("removed");
     });
-    item->setContentSize({50, 50});
-    menu = Menu::create({item});
+    item->setContentSize({ 50, 50 });
+    menu = Menu::create({ item });
     scene->addChild(menu);
     frames(1); // only the scene keeps the menu now
-    down(1, {0, 0});
-    up(1, {0, 0});
-    EXPECT_EQ(log, (Log{"removed"}));
+    down(1, { 0, 0 });
+    up(1, { 0, 0 });
+    EXPECT_EQ(log, (Log { "removed" }));
     EXPECT_EQ(scene->getChildrenCount(), 0u);
-    down(2, {0, 0});
-    up(2, {0, 0});
+    down(2, { 0, 0 });
+    up(2, { 0, 0 });
     EXPECT_EQ(log.size(), 1u);
 }
 
@@ -346,7 +356,7 @@ TEST_F(InputTest, BackKeyReachesKeypadEnabledLayersOfTheRunningSceneOnly)
     first->addChild(deaf);
     KeyDispatcher& keys = *Director::shared().getKeyDispatcher();
     keys.dispatchBack();
-    EXPECT_EQ(log, (Log{"listening back"}));
+    EXPECT_EQ(log, (Log { "listening back" }));
 
     Scene* second = Scene::create();
     auto* next = makeAutoreleased<LoggingLayer>(&log, "next");
@@ -356,7 +366,7 @@ TEST_F(InputTest, BackKeyReachesKeypadEnabledLayersOfTheRunningSceneOnly)
     frames(1);
     log.clear();
     keys.dispatchBack();
-    EXPECT_EQ(log, (Log{"next back"}));
+    EXPECT_EQ(log, (Log { "next back" }));
     next->setKeypadEnabled(false);
     log.clear();
     keys.dispatchBack();

@@ -4,7 +4,6 @@
 
 #include "GlTestContext.h"
 #include "SceneTestFixture.h"
-
 #include "engine/actions/Animate.h"
 #include "engine/base/Events.h"
 #include "engine/input/TouchDispatcher.h"
@@ -17,10 +16,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -32,10 +30,10 @@ using kite::testing::solidImage;
 
 namespace {
 
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
-constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kRed { 255, 0, 0, 255 };
+constexpr Rgba kBlue { 0, 0, 255, 255 };
+constexpr Rgba kGreen { 0, 255, 0, 255 };
+constexpr Rgba kBlack { 0, 0, 0, 255 };
 
 class SceneDrawTest : public kite::testing::GlTestContext {
 protected:
@@ -100,7 +98,11 @@ protected:
 };
 
 struct Recorder : Node {
-    Recorder(std::vector<int>* order, int id) : order(order), id(id) {}
+    Recorder(std::vector<int>* order, int id)
+        : order(order)
+        , id(id)
+    {
+    }
     void draw(Renderer&, const AffineTransform&) override { order->push_back(id); }
     std::vector<int>* order;
     int id;
@@ -122,7 +124,7 @@ TEST_F(SceneDrawTest, ChildrenBelowZeroDrawBeforeTheirParentAndTiesKeepTheOrderO
     hidden->setVisible(false);
     parent->addChild(hidden, 1);
     frame();
-    EXPECT_EQ(order, (std::vector<int>{2, 4, 0, 3, 5, 1}));
+    EXPECT_EQ(order, (std::vector<int> { 2, 4, 0, 3, 5, 1 }));
 }
 
 TEST_F(SceneDrawTest, ZOrderDecidesWhichPictureIsOnTop)
@@ -152,8 +154,8 @@ TEST_F(SceneDrawTest, ANewTextureKeepsTheSpritesRectangleAndFlipXMirrorsThePictu
     Layer* layer = runLayer();
     Sprite* sprite = Sprite::create("small.png");
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->getContentSize(), (Size{40, 20}));
-    sprite->setAnchorPoint({0, 0});
+    EXPECT_EQ(sprite->getContentSize(), (Size { 40, 20 }));
+    sprite->setAnchorPoint({ 0, 0 });
     sprite->setPosition(100, 100);
     sprite->setScale(2); // 80 x 40 on screen
     layer->addChild(sprite);
@@ -170,7 +172,7 @@ TEST_F(SceneDrawTest, ANewTextureKeepsTheSpritesRectangleAndFlipXMirrorsThePictu
 
     // The large picture shows through the old 40 x 20 rectangle: only its top-left corner, green.
     sprite->setTexture(TextureCache::shared().addImage("large.png"));
-    EXPECT_EQ(sprite->getContentSize(), (Size{40, 20}));
+    EXPECT_EQ(sprite->getContentSize(), (Size { 40, 20 }));
     EXPECT_EQ(sprite->file(), "large.png");
     image = frame();
     EXPECT_TRUE(near(at(image, 110, 120), kGreen));
@@ -178,8 +180,8 @@ TEST_F(SceneDrawTest, ANewTextureKeepsTheSpritesRectangleAndFlipXMirrorsThePictu
     EXPECT_TRUE(near(at(image, 190, 120), kBlack));
 
     // A rectangle over the right half of the large picture.
-    sprite->setTextureRect({100, 0, 100, 100});
-    EXPECT_EQ(sprite->getContentSize(), (Size{100, 100}));
+    sprite->setTextureRect({ 100, 0, 100, 100 });
+    EXPECT_EQ(sprite->getContentSize(), (Size { 100, 100 }));
     image = frame();
     EXPECT_TRUE(near(at(image, 150, 150), kBlack));
 }
@@ -188,21 +190,20 @@ TEST_F(SceneDrawTest, AMissingPictureGivesAnEmptySpriteThatDrawsNothing)
 {
     std::vector<std::string> missing;
     Events::setSink([&](std::string_view type, const nlohmann::json& fields) {
-        if (type == "asset_missing")
-            missing.push_back(fields.at("file").get<std::string>());
+        if (type == "asset_missing") missing.push_back(fields.at("file").get<std::string>());
     });
     Layer* layer = runLayer();
-    layer->addChild(LayerColor::create({0, 0, 255, 255}, 320, 480));
+    layer->addChild(LayerColor::create({ 0, 0, 255, 255 }, 320, 480));
     Sprite* sprite = Sprite::create("not there.png");
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->getContentSize(), (Size{0, 0}));
-    EXPECT_EQ(sprite->getBoundingBox().size, (Size{0, 0}));
+    EXPECT_EQ(sprite->getContentSize(), (Size { 0, 0 }));
+    EXPECT_EQ(sprite->getBoundingBox().size, (Size { 0, 0 }));
     sprite->setPosition(160, 240);
     sprite->setScale(50);
     layer->addChild(sprite);
     const Image image = frame();
     EXPECT_TRUE(near(at(image, 160, 240), kBlue));
-    EXPECT_EQ(missing, (std::vector<std::string>{"not there.png"}));
+    EXPECT_EQ(missing, (std::vector<std::string> { "not there.png" }));
 }
 
 TEST_F(SceneDrawTest, AnImageItemShowsItsSelectedPictureWhilePressedAndKeepsTheNormalOneWithoutIt)
@@ -211,12 +212,13 @@ TEST_F(SceneDrawTest, AnImageItemShowsItsSelectedPictureWhilePressedAndKeepsTheN
     writePicture("button pressed.png", solidImage(60, 60, kGreen));
     Layer* layer = runLayer();
     int fired = 0;
-    MenuItemImage* withPressed = MenuItemImage::create("button.png", "button pressed.png", [&](Ref*) { ++fired; });
+    MenuItemImage* withPressed
+        = MenuItemImage::create("button.png", "button pressed.png", [&](Ref*) { ++fired; });
     MenuItemImage* plain = MenuItemImage::create("button.png", "", [&](Ref*) { ++fired; });
     ASSERT_NE(withPressed, nullptr);
-    EXPECT_EQ(withPressed->getContentSize(), (Size{60, 60}));
-    Menu* left = Menu::create({withPressed});
-    Menu* right = Menu::create({plain});
+    EXPECT_EQ(withPressed->getContentSize(), (Size { 60, 60 }));
+    Menu* left = Menu::create({ withPressed });
+    Menu* right = Menu::create({ plain });
     left->setPosition(80, 240);
     right->setPosition(240, 240);
     layer->addChild(left);
@@ -225,11 +227,11 @@ TEST_F(SceneDrawTest, AnImageItemShowsItsSelectedPictureWhilePressedAndKeepsTheN
     TouchDispatcher& touches = *Director::shared().getTouchDispatcher();
     Image image = frame();
     EXPECT_TRUE(near(at(image, 80, 240), kRed));
-    touches.touchesBegan({{1, {80, 240}}, {2, {240, 240}}});
+    touches.touchesBegan({ { 1, { 80, 240 } }, { 2, { 240, 240 } } });
     image = frame();
     EXPECT_TRUE(near(at(image, 80, 240), kGreen));
     EXPECT_TRUE(near(at(image, 240, 240), kRed));
-    touches.touchesEnded({{1, {80, 240}}, {2, {240, 240}}});
+    touches.touchesEnded({ { 1, { 80, 240 } }, { 2, { 240, 240 } } });
     image = frame();
     EXPECT_TRUE(near(at(image, 80, 240), kRed));
     EXPECT_EQ(fired, 2);
@@ -243,7 +245,7 @@ TEST_F(SceneDrawTest, AnImageItemShowsItsSelectedPictureWhilePressedAndKeepsTheN
     writePicture("other.png", solidImage(30, 30, kBlue));
     left->setOpacity(255);
     withPressed->setNormalImage(Sprite::create("other.png"));
-    EXPECT_EQ(withPressed->getContentSize(), (Size{30, 30}));
+    EXPECT_EQ(withPressed->getContentSize(), (Size { 30, 30 }));
     EXPECT_EQ(withPressed->getSelectedImage()->file(), "button pressed.png");
     nlohmann::json dump;
     withPressed->dumpExtra(dump);
@@ -259,9 +261,9 @@ TEST_F(SceneDrawTest, FrameAnimationShowsEachPictureForItsDelayAndKeepsTheLast)
     Sprite* sprite = Sprite::create("frame1.png");
     sprite->setPosition(160, 240);
     layer->addChild(sprite);
-    sprite->runAction(Animate::create(Animation::create({"frame1.png", "frame2.png", "frame3.png"}, 0.1f)));
-    const std::pair<int, const char*> rows[] = {{3, "frame1.png"}, {6, "frame2.png"}, {11, "frame2.png"},
-                                                {12, "frame3.png"}, {40, "frame3.png"}};
+    sprite->runAction(Animate::create(Animation::create({ "frame1.png", "frame2.png", "frame3.png" }, 0.1f)));
+    const std::pair<int, const char*> rows[] = { { 3, "frame1.png" }, { 6, "frame2.png" },
+        { 11, "frame2.png" }, { 12, "frame3.png" }, { 40, "frame3.png" } };
     int done = 0;
     for (const auto& [frameNumber, file] : rows) {
         for (; done < frameNumber; ++done)
@@ -269,7 +271,7 @@ TEST_F(SceneDrawTest, FrameAnimationShowsEachPictureForItsDelayAndKeepsTheLast)
         EXPECT_EQ(sprite->file(), file) << "frame " << frameNumber;
     }
     // The animation shows whole pictures: the size follows the frame.
-    EXPECT_EQ(sprite->getContentSize(), (Size{30, 30}));
+    EXPECT_EQ(sprite->getContentSize(), (Size { 30, 30 }));
     const Image image = readFramebuffer(kite::testing::kTestSurface);
     EXPECT_TRUE(near(at(image, 160, 240), kBlue));
     EXPECT_TRUE(near(at(image, 160, 258), kBlack)) << "the 40 x 40 frame is gone";

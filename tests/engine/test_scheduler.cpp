@@ -2,7 +2,6 @@
 // repeat counts at exactly 1/60 s per frame, changes made from inside callbacks, pausing.
 
 #include "SceneTestFixture.h"
-
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
 
@@ -36,12 +35,13 @@ TEST(Scheduler, UpdatesRunByPriorityThenTimersInOrderOfScheduling)
     scheduler.scheduleUpdate(&targets[5], 0, false, r.note("update 0 second"));
     scheduler.scheduleUpdate(&targets[6], Scheduler::kPrioritySystem, false, r.note("system"));
     scheduler.update(kFrame);
-    const std::vector<std::string> frame = {"system", "update -3", "update 0 first", "update 0 second",
-                                            "update 5", "timer a", "timer b"};
+    const std::vector<std::string> frame
+        = { "system", "update -3", "update 0 first", "update 0 second", "update 5", "timer a", "timer b" };
     EXPECT_EQ(r.log, frame);
     scheduler.update(kFrame);
     ASSERT_EQ(r.log.size(), 2 * frame.size());
-    EXPECT_TRUE(std::equal(frame.begin(), frame.end(), r.log.begin() + static_cast<std::ptrdiff_t>(frame.size())));
+    EXPECT_TRUE(
+        std::equal(frame.begin(), frame.end(), r.log.begin() + static_cast<std::ptrdiff_t>(frame.size())));
 }
 
 TEST(Scheduler, DelaysIntervalsAndRepeatCountsLandOnExactFrames)
@@ -54,11 +54,12 @@ TEST(Scheduler, DelaysIntervalsAndRepeatCountsLandOnExactFrames)
         std::vector<int> expectedFrames;
     };
     const Case cases[] = {
-        {"once after 1.5 s", 0, 0, 1.5f, {90}},
-        {"every 0.5 s, three runs, first after 1 s", 0.5f, 2, 1.f, {60, 90, 120}},
-        {"every 0.25 s from the start, forever", 0.25f, kRepeatForever, 0, {15, 30, 45, 60, 75, 90, 105, 120, 135, 150}},
-        {"every frame, twice", 0, 1, 0, {1, 2}},
-        {"every 0.1 s after 0.05 s, twice more", 0.1f, 2, 0.05f, {3, 9, 15}},
+        { "once after 1.5 s", 0, 0, 1.5f, { 90 } },
+        { "every 0.5 s, three runs, first after 1 s", 0.5f, 2, 1.f, { 60, 90, 120 } },
+        { "every 0.25 s from the start, forever", 0.25f, kRepeatForever, 0,
+            { 15, 30, 45, 60, 75, 90, 105, 120, 135, 150 } },
+        { "every frame, twice", 0, 1, 0, { 1, 2 } },
+        { "every 0.1 s after 0.05 s, twice more", 0.1f, 2, 0.05f, { 3, 9, 15 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,10 +100,10 @@ TEST(Scheduler, CallbacksScheduledDuringAFrameWaitForTheNextAndRemovedOnesStopAt
     scheduler.schedule(r.note("b"), &targets[3], "b", 0, kRepeatForever, 0, false);
     scheduler.schedule(r.note("c"), &targets[2], "c", 0, kRepeatForever, 0, false);
     scheduler.update(kFrame);
-    EXPECT_EQ(r.log, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(r.log, (std::vector<std::string> { "a", "b" }));
     r.log.clear();
     scheduler.update(kFrame);
-    EXPECT_EQ(r.log, (std::vector<std::string>{"b", "added by a"}));
+    EXPECT_EQ(r.log, (std::vector<std::string> { "b", "added by a" }));
 }
 
 TEST(Scheduler, SchedulingAKeyAgainReplacesItAndTargetsPauseAndUnscheduleTogether)
@@ -115,17 +116,17 @@ TEST(Scheduler, SchedulingAKeyAgainReplacesItAndTargetsPauseAndUnscheduleTogethe
     scheduler.scheduleUpdate(&targets[0], 0, false, r.note("update"));
     scheduler.schedule(r.note("other target"), &targets[1], "k", 0, kRepeatForever, 0, false);
     scheduler.update(kFrame);
-    EXPECT_EQ(r.log, (std::vector<std::string>{"update", "new", "other key", "other target"}));
+    EXPECT_EQ(r.log, (std::vector<std::string> { "update", "new", "other key", "other target" }));
 
     r.log.clear();
     scheduler.pauseTarget(&targets[0]);
     scheduler.update(kFrame);
-    EXPECT_EQ(r.log, (std::vector<std::string>{"other target"}));
+    EXPECT_EQ(r.log, (std::vector<std::string> { "other target" }));
     scheduler.resumeTarget(&targets[0]);
     scheduler.unscheduleAllForTarget(&targets[1]);
     r.log.clear();
     scheduler.update(kFrame);
-    EXPECT_EQ(r.log, (std::vector<std::string>{"update", "new", "other key"}));
+    EXPECT_EQ(r.log, (std::vector<std::string> { "update", "new", "other key" }));
     scheduler.unscheduleAllForTarget(&targets[0]);
     r.log.clear();
     scheduler.update(kFrame);
@@ -143,7 +144,7 @@ TEST(Scheduler, TimeLeftOverAtAnIntervalIsKeptSoLongRunsDoNotDrift)
     EXPECT_EQ(runs, 100);
 }
 
-class NodeScheduleTest : public kite::testing::SceneTest {};
+class NodeScheduleTest : public kite::testing::SceneTest { };
 
 TEST_F(NodeScheduleTest, CallbacksOfANodeOutsideTheSceneWaitUntilItEnters)
 {
@@ -166,7 +167,11 @@ TEST_F(NodeScheduleTest, CallbacksOfANodeOutsideTheSceneWaitUntilItEnters)
 TEST_F(NodeScheduleTest, UpdateCallsTheNodesUpdateEveryFrameUntilUnscheduled)
 {
     struct Ticker : Node {
-        void update(float dt) override { total += dt; ++calls; }
+        void update(float dt) override
+        {
+            total += dt;
+            ++calls;
+        }
         float total = 0;
         int calls = 0;
     };
@@ -185,7 +190,10 @@ TEST_F(NodeScheduleTest, UpdateCallsTheNodesUpdateEveryFrameUntilUnscheduled)
 TEST_F(NodeScheduleTest, ANodeRemovedByAnEarlierCallbackMissesItsLaterOneAndDies)
 {
     struct Mortal : Node {
-        explicit Mortal(bool* died) : died(died) {}
+        explicit Mortal(bool* died)
+            : died(died)
+        {
+        }
         ~Mortal() override { *died = true; }
         bool* died;
     };
