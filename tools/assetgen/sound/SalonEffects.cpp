@@ -31,7 +31,7 @@ Samples buttonClick()
     addInto(out, bell(2637, 0.1, 0.02, 0.3), 0, 0.4f);
     Random rng(101);
     addInto(out, bandNoise(rng, 0.012, 3000, 9000, [](double t) { return attackDecay(t, 0.0005, 0.002); }), 0, 0.6f);
-    fadeEdges(out, 0.0, 0.01);
+    fadeEdges(out, 0.001, 0.01);
     applyLevel(out, levels::kEffect);
     return out;
 }
@@ -53,6 +53,7 @@ Samples trimmerSwitchOn()
         s = soften.lowPass(0.6f * s + 1.4f * body.process(s));
     Random rng(102); // the switch
     addInto(out, bandNoise(rng, 0.02, 1500, 8000, [](double t) { return attackDecay(t, 0.0005, 0.004); }), 0, 0.8f);
+    fadeEdges(out, 0.001, 0.03);
     applyLevel(out, levels::kEffect);
     return out;
 }
@@ -64,7 +65,7 @@ Samples colourBottleTap()
     addInto(out, chirp(320, 880, 0.09, 0.004, 0.05), framesFor(0.12), 0.8f);
     addInto(out, bell(2093, 0.35, 0.12, 0.6), framesFor(0.22), 0.25f);
     addInto(out, bell(2637, 0.3, 0.1, 0.6), framesFor(0.27), 0.2f);
-    fadeEdges(out, 0.0, 0.05);
+    fadeEdges(out, 0.001, 0.05);
     applyLevel(out, levels::kEffect);
     return out;
 }
