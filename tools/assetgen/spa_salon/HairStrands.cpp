@@ -156,7 +156,7 @@ void drawCurly(cairo_t* cr, int frame)
     auto point = [&](double t) {
         const double amp = 6.0 + 8.0 * std::sin(pi * std::min(1.0, t * 1.6) * 0.5);
         const double a = 2 * pi * turns * t + phase;
-        return std::pair{cx + amp * std::sin(a), kRootY - 4 + (kTipY + 10 - kRootY) * t + loop * std::cos(a)};
+        return std::pair{cx + amp * std::sin(a), kRootY - 6 - loop + (kTipY + 10 - kRootY) * t + loop * std::cos(a)};
     };
     const int n = 400;
     auto trace = [&](double from, double to) {

@@ -327,6 +327,8 @@ void drawDress(cairo_t* cr, const View& view, const zorbu::Pose& pose, int item)
     cairo_new_path(cr);
     glossyHighlight(cr, p(-0.35, 0.55).x, p(-0.35, 0.55).y, rx * 0.18, ry * 0.08, 0.5);
     cairo_restore(cr);
+    cairo_new_path(cr);
+    dressPath(cr, view, pose, look.flare);
     strokeOutline(cr, ol);
     // A sash at the waist with a bow for the party dresses.
     if (item == 1 || item == 10 || item == 6) {

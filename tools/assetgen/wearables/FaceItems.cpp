@@ -140,7 +140,7 @@ void drawEyebrows(cairo_t* cr, const View& view, const zorbu::Pose& pose, int it
 // --- eye colours ---
 
 const Rgb kIris[10] = {rgb(0x3FA9F5), rgb(0x4CC36B), rgb(0xC98A3A), rgb(0x9A63E8), rgb(0xFF6FAE),
-                       rgb(0x22B8B0), rgb(0xF2B33D), rgb(0xF5518A), palette::coral, rgb(0xA9B4C8)};
+                       rgb(0x22B8B0), rgb(0xF2B33D), rgb(0xF5518A), palette::coral, rgb(0x9FB7FF)};
 
 void drawEyeColour(cairo_t* cr, const View& view, const zorbu::Pose& pose, int item)
 {
@@ -253,7 +253,7 @@ void blushMark(cairo_t* cr, int item, double s, double ol, double side)
         }
         break;
     case 6:
-        for (const auto& [x, y] : {std::pair{-0.5, -0.2}, std::pair{0.1, -0.4}, std::pair{0.55, 0.0},
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, std::pair{-0.5, -0.2}, std::pair{0.1, -0.4}, std::pair{0.55, 0.0},
                                    std::pair{-0.15, 0.3}, std::pair{0.35, 0.45}, std::pair{-0.65, 0.35}}) {
             cairo_new_path(cr);
             circle(cr, x * s, y * s, s * 0.13);
@@ -493,7 +493,7 @@ void addFaceItemPictures(Registry& registry)
 
     addWorn(registry, "BLUSH_%d.png", makeUp, {375, 615}, 360, 130, kOutline, drawBlush);
     addWorn(registry, "dressUp_blush_%d.png", dressUp, {379, 800}, 230, 80, 4.0, drawBlush);
-    addThumbnails(registry, "thumb__BLUSH_%d.png", dressUp, {{374, 820}, {250, 200}}, 127, 100, true, drawBlush);
+    addThumbnails(registry, "thumb__BLUSH_%d.png", dressUp, {{374, 826}, {300, 250}}, 127, 100, true, drawBlush);
 
     addWorn(registry, "sunglasses_ (%d).png", makeUp, {362, 715}, 340, 150, kOutline, drawSunglasses);
     addWorn(registry, "sunglesse_ (%d).png", dressUp, {374, 863}, 210, 90, 4.0, drawSunglasses);

@@ -94,14 +94,25 @@ void drawHairStyle(cairo_t* cr, const View& view, const zorbu::Pose& pose, int i
         }
         cap(0.0, -0.6);
         break;
-    case 3: { // big curly cloud
+    case 3: { // big curly cloud round the face
+        // The cloud minus the face: clipped to the cloud, an even-odd fill leaves the face free.
+        cairo_save(cr);
+        cairo_new_path(cr);
+        blob(cr, 0, -0.45, 1.36, 0.92, 15, 0.14, 0.1);
+        cairo_clip(cr);
         cairo_new_path(cr);
         blob(cr, 0, -0.45, 1.36, 0.92, 15, 0.14, 0.1);
         cairo_new_sub_path(cr);
         ellipse(cr, 0, 0.12, 0.86, 0.7);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        fillHair(cr, c, ol);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        fillSoft(cr, c);
+        cairo_new_path(cr);
+        ellipse(cr, 0, 0.12, 0.86, 0.7);
+        strokeOutline(cr, ol);
+        cairo_restore(cr);
+        cairo_new_path(cr);
+        blob(cr, 0, -0.45, 1.36, 0.92, 15, 0.14, 0.1);
+        strokeOutline(cr, ol);
         Random rnd(3);
         cairo_save(cr);
         setColor(cr, darker(c, 0.3), 0.8);

@@ -22,8 +22,8 @@ struct KindIcon {
 const KindIcon kKinds[9] = {
     {drawHairStyleItem, 2, {{374, 845}, {440, 440}}, true, palette::blush},
     {drawHairBandItem, 1, {{374, 925}, {300, 270}}, true, palette::sun},
-    {drawEyebrowsItem, 1, {{374, 872}, {190, 160}}, true, palette::mint},
-    {drawEyeColourItem, 1, {{374, 866}, {180, 130}}, true, palette::sky},
+    {drawEyebrowsItem, 1, {{374, 880}, {150, 110}}, true, palette::mint},
+    {drawEyeColourItem, 1, {{334, 866}, {66, 66}}, true, palette::sky},
     {drawBlushItem, 3, {{374, 820}, {300, 280}}, true, rgb(0xFFC0D8)},
     {drawNecklaceItem, 1, {{372, 680}, {170, 120}}, false, palette::deepLilac},
     {drawSunglassesItem, 1, {{374, 866}, {200, 110}}, false, palette::coral},
