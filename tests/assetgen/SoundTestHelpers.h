@@ -3,14 +3,13 @@
 // Decoding .ogg bytes with libvorbisfile (an independent reader of what the encoder wrote) and the
 // few measurements the sound tests make on the decoded samples.
 
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
+#include <vorbis/vorbisfile.h>
 
 namespace assetgen::testing {
 
@@ -28,8 +27,8 @@ inline DecodedSound decodeOgg(const std::vector<std::uint8_t>& bytes)
     struct Memory {
         const std::vector<std::uint8_t>* bytes;
         std::size_t at = 0;
-    } memory{&bytes};
-    ov_callbacks callbacks{};
+    } memory { &bytes };
+    ov_callbacks callbacks {};
     callbacks.read_func = [](void* out, std::size_t size, std::size_t count, void* source) -> std::size_t {
         auto* m = static_cast<Memory*>(source);
         const std::size_t n = std::min(size * count, m->bytes->size() - m->at);
@@ -40,25 +39,25 @@ inline DecodedSound decodeOgg(const std::vector<std::uint8_t>& bytes)
     callbacks.seek_func = [](void* source, ogg_int64_t offset, int whence) -> int {
         auto* m = static_cast<Memory*>(source);
         const auto size = static_cast<ogg_int64_t>(m->bytes->size());
-        const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(m->at) : size;
+        const ogg_int64_t base = whence == SEEK_SET ? 0
+            : whence == SEEK_CUR                    ? static_cast<ogg_int64_t>(m->at)
+                                                    : size;
         const ogg_int64_t to = base + offset;
-        if (to < 0 || to > size)
-            return -1;
+        if (to < 0 || to > size) return -1;
         m->at = static_cast<std::size_t>(to);
         return 0;
     };
-    callbacks.tell_func = [](void* source) -> long { return static_cast<long>(static_cast<Memory*>(source)->at); };
+    callbacks.tell_func
+        = [](void* source) -> long { return static_cast<long>(static_cast<Memory*>(source)->at); };
 
     DecodedSound sound;
     OggVorbis_File file;
-    if (ov_open_callbacks(&memory, &file, nullptr, 0, callbacks) != 0)
-        return sound;
+    if (ov_open_callbacks(&memory, &file, nullptr, 0, callbacks) != 0) return sound;
     const vorbis_info* info = ov_info(&file, -1);
     sound.channels = info->channels;
     sound.rate = info->rate;
     if (vorbis_comment* comment = ov_comment(&file, -1)) {
-        if (const char* title = vorbis_comment_query(comment, "TITLE", 0))
-            sound.title = title;
+        if (const char* title = vorbis_comment_query(comment, "TITLE", 0)) sound.title = title;
     }
     int section = 0;
     for (;;) {
@@ -68,8 +67,7 @@ inline DecodedSound decodeOgg(const std::vector<std::uint8_t>& bytes)
             ov_clear(&file);
             return sound; // a hole or a broken packet
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         sound.samples.insert(sound.samples.end(), pcm[0], pcm[0] + n);
     }
     ov_clear(&file);
@@ -88,8 +86,7 @@ inline float peakOf(const std::vector<float>& s)
 inline double rmsOf(const std::vector<float>& s, std::size_t begin, std::size_t end)
 {
     end = std::min(end, s.size());
-    if (begin >= end)
-        return 0.0;
+    if (begin >= end) return 0.0;
     double sum = 0;
     for (std::size_t i = begin; i < end; ++i)
         sum += double(s[i]) * s[i];
@@ -112,8 +109,7 @@ inline double typicalLargeStep(const std::vector<float>& s)
     std::vector<float> steps;
     for (std::size_t i = 1; i < s.size(); ++i)
         steps.push_back(std::fabs(s[i] - s[i - 1]));
-    if (steps.empty())
-        return 0.0;
+    if (steps.empty()) return 0.0;
     std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
     return steps[steps.size() * 99 / 100];
 }
@@ -134,9 +130,9 @@ inline std::vector<double> predictionErrors(const std::vector<float>& s)
 
 inline double percentile(std::vector<double> values, double fraction)
 {
-    if (values.empty())
-        return 0.0;
-    const std::size_t k = std::min(values.size() - 1, static_cast<std::size_t>(fraction * double(values.size())));
+    if (values.empty()) return 0.0;
+    const std::size_t k
+        = std::min(values.size() - 1, static_cast<std::size_t>(fraction * double(values.size())));
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k), values.end());
     return values[k];
 }
@@ -177,8 +173,7 @@ inline Spectrum spectrumOf(const std::vector<float>& s, long rate, double lowHz 
         const double hz = double(k) * double(rate) / kWindow;
         total += power[k];
         weighted += power[k] * hz;
-        if (hz < lowHz)
-            low += power[k];
+        if (hz < lowHz) low += power[k];
     }
     if (total > 0) {
         out.centroidHz = weighted / total;

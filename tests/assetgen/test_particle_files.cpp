@@ -3,22 +3,21 @@
 // decodes, and the behaviour each system needs in the game (sparkles end, emitters keep going,
 // water and oil fall, steam rises, the dryer air blows along the node's own up axis).
 
-#include <gtest/gtest.h>
-#include <pugixml.hpp>
-#include <zlib.h>
-
-#include <cmath>
-#include <map>
-#include <optional>
-#include <set>
-#include <string>
-#include <variant>
-
 #include "AssetTestHelpers.h"
 #include "Registry.h"
 #include "particles/ParticleLooks.h"
 #include "particles/ParticleTextures.h"
 #include "particles/PlistWriter.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <pugixml.hpp>
+#include <set>
+#include <string>
+#include <variant>
+#include <zlib.h>
 
 namespace assetgen::testing {
 namespace {
@@ -33,12 +32,16 @@ struct ParsedPlist {
     double number(const std::string& key) const
     {
         const auto found = values.find(key);
-        return found != values.end() && std::holds_alternative<double>(found->second) ? std::get<double>(found->second) : NAN;
+        return found != values.end() && std::holds_alternative<double>(found->second)
+            ? std::get<double>(found->second)
+            : NAN;
     }
     std::string text(const std::string& key) const
     {
         const auto found = values.find(key);
-        return found != values.end() && std::holds_alternative<std::string>(found->second) ? std::get<std::string>(found->second) : "";
+        return found != values.end() && std::holds_alternative<std::string>(found->second)
+            ? std::get<std::string>(found->second)
+            : "";
     }
 };
 
@@ -128,11 +131,9 @@ std::vector<std::uint8_t> unbase64(const std::string& text)
 
 std::optional<std::vector<std::uint8_t>> gunzip(const std::vector<std::uint8_t>& bytes)
 {
-    if (bytes.size() < 18 || bytes[0] != 0x1f || bytes[1] != 0x8b)
-        return std::nullopt; // not gzip
-    z_stream stream{};
-    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
-        return std::nullopt;
+    if (bytes.size() < 18 || bytes[0] != 0x1f || bytes[1] != 0x8b) return std::nullopt; // not gzip
+    z_stream stream {};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) return std::nullopt;
     std::vector<std::uint8_t> out(1 << 20);
     stream.next_in = const_cast<Bytef*>(bytes.data());
     stream.avail_in = static_cast<uInt>(bytes.size());
@@ -141,8 +142,7 @@ std::optional<std::vector<std::uint8_t>> gunzip(const std::vector<std::uint8_t>&
     const int status = inflate(&stream, Z_FINISH);
     out.resize(stream.total_out);
     inflateEnd(&stream);
-    if (status != Z_STREAM_END)
-        return std::nullopt;
+    if (status != Z_STREAM_END) return std::nullopt;
     return out;
 }
 
@@ -173,16 +173,15 @@ bool isEmitter(const ParsedPlist& p) { return p.number("duration") == -1.0; }
 
 TEST(ParticleFiles, AreEditorPropertyListsWithEveryKeyAReaderNeeds)
 {
-    const std::vector<std::string> reals = {
-        "duration", "particleLifespan", "particleLifespanVariance", "angle", "angleVariance", "speed",
-        "speedVariance", "gravityx", "gravityy", "radialAcceleration", "radialAccelVariance",
-        "tangentialAcceleration", "tangentialAccelVariance", "sourcePositionx", "sourcePositiony",
-        "sourcePositionVariancex", "sourcePositionVariancey", "startParticleSize", "startParticleSizeVariance",
-        "finishParticleSize", "finishParticleSizeVariance", "rotationStart", "rotationStartVariance",
-        "rotationEnd", "rotationEndVariance", "maxRadius", "maxRadiusVariance", "minRadius",
-        "minRadiusVariance", "rotatePerSecond", "rotatePerSecondVariance"};
-    const std::vector<std::string> integers = {"maxParticles", "emitterType", "blendFuncSource", "blendFuncDestination",
-                                               "yCoordFlipped", "positionType"};
+    const std::vector<std::string> reals = { "duration", "particleLifespan", "particleLifespanVariance",
+        "angle", "angleVariance", "speed", "speedVariance", "gravityx", "gravityy", "radialAcceleration",
+        "radialAccelVariance", "tangentialAcceleration", "tangentialAccelVariance", "sourcePositionx",
+        "sourcePositiony", "sourcePositionVariancex", "sourcePositionVariancey", "startParticleSize",
+        "startParticleSizeVariance", "finishParticleSize", "finishParticleSizeVariance", "rotationStart",
+        "rotationStartVariance", "rotationEnd", "rotationEndVariance", "maxRadius", "maxRadiusVariance",
+        "minRadius", "minRadiusVariance", "rotatePerSecond", "rotatePerSecondVariance" };
+    const std::vector<std::string> integers = { "maxParticles", "emitterType", "blendFuncSource",
+        "blendFuncDestination", "yCoordFlipped", "positionType" };
     ASSERT_EQ(madeFiles().size(), particles::particleLooks().size());
     for (const auto& [file, p] : madeFiles()) {
         SCOPED_TRACE(file);
@@ -192,8 +191,9 @@ TEST(ParticleFiles, AreEditorPropertyListsWithEveryKeyAReaderNeeds)
             EXPECT_EQ(p.types.count(key) ? p.types.at(key) : "missing", "real") << key;
         for (const std::string& key : integers)
             EXPECT_EQ(p.types.count(key) ? p.types.at(key) : "missing", "integer") << key;
-        for (const char* colour : {"startColor", "startColorVariance", "finishColor", "finishColorVariance"})
-            for (const char* channel : {"Red", "Green", "Blue", "Alpha"}) {
+        for (const char* colour :
+            { "startColor", "startColorVariance", "finishColor", "finishColorVariance" })
+            for (const char* channel : { "Red", "Green", "Blue", "Alpha" }) {
                 const std::string key = std::string(colour) + channel;
                 const double v = p.number(key);
                 EXPECT_TRUE(v >= 0.0 && v <= 1.0) << key << " = " << v;
@@ -221,15 +221,17 @@ TEST(ParticleFiles, EmbedASoftWhiteTextureUnderANameNoAssetHas)
         ASSERT_TRUE(png.has_value()) << "not gzip";
         const Surface texture = decodePng(*png);
         ASSERT_TRUE(texture) << "not a PNG";
-        const int w = cairo_image_surface_get_width(texture.get()), h = cairo_image_surface_get_height(texture.get());
+        const int w = cairo_image_surface_get_width(texture.get()),
+                  h = cairo_image_surface_get_height(texture.get());
         EXPECT_EQ(w, h);
         EXPECT_GE(w, 16);
         EXPECT_LE(w, 128);
         // White (so the particle colours tint it), solid in the middle, clear at the corners.
         const Pixel centre = pixelAt(texture.get(), w / 2, h / 2);
         EXPECT_GT(centre.a, 0.6);
-        EXPECT_GT(std::min({centre.r, centre.g, centre.b}), 0.95);
-        for (auto [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
+        EXPECT_GT(std::min({ centre.r, centre.g, centre.b }), 0.95);
+        for (auto [x, y] : { std::pair { 0, 0 }, std::pair { w - 1, 0 }, std::pair { 0, h - 1 },
+                 std::pair { w - 1, h - 1 } })
             EXPECT_LT(pixelAt(texture.get(), x, y).a, 0.05) << x << "," << y;
     }
 }
@@ -238,8 +240,7 @@ TEST(ParticleFiles, SparklesEndByThemselvesAfterAVisibleBurstAndFadeOut)
 {
     int sparkles = 0;
     for (const auto& [file, p] : madeFiles()) {
-        if (isEmitter(p))
-            continue;
+        if (isEmitter(p)) continue;
         ++sparkles;
         SCOPED_TRACE(file);
         const double duration = p.number("duration");
@@ -258,8 +259,7 @@ TEST(ParticleFiles, EmittersKeepACloudGoingWhereverTheyAreMoved)
 {
     int emitters = 0;
     for (const auto& [file, p] : madeFiles()) {
-        if (!isEmitter(p))
-            continue;
+        if (!isEmitter(p)) continue;
         ++emitters;
         SCOPED_TRACE(file);
         // The emission keeps the system close to full, and particles stay where they were born,
@@ -278,7 +278,8 @@ TEST(ParticleFiles, WaterAndOilFallSteamRisesAndTheDryerBlowsAlongItsNodeUpAxis)
         int vertical; // -1 falls, +1 rises
     };
     const auto upness = [](const ParsedPlist& p) { return std::sin(p.number("angle") * M_PI / 180.0); };
-    for (const Motion& m : {Motion{"i5.plist", -1}, Motion{"hair_oil_part.plist", -1}, Motion{"steam.plist", +1}}) {
+    for (const Motion& m :
+        { Motion { "i5.plist", -1 }, Motion { "hair_oil_part.plist", -1 }, Motion { "steam.plist", +1 } }) {
         const ParsedPlist& p = madeFiles().at(m.file);
         EXPECT_GT(m.vertical * upness(p), 0.7) << m.file;
         EXPECT_GE(m.vertical * p.number("gravityy"), 0.0) << m.file;
@@ -300,7 +301,8 @@ TEST(ParticleFiles, TheRingOpensRoundItsCentre)
     const ParsedPlist& ring = madeFiles().at("ring.plist");
     EXPECT_EQ(ring.number("emitterType"), 1.0);
     EXPECT_GT(ring.number("maxRadius"), 0.0);
-    EXPECT_GT(ring.number("minRadius"), ring.number("maxRadius")) << "particles end further out than they start";
+    EXPECT_GT(ring.number("minRadius"), ring.number("maxRadius"))
+        << "particles end further out than they start";
     EXPECT_NE(ring.number("rotatePerSecond"), 0.0);
     EXPECT_EQ(ring.number("angleVariance"), 180.0) << "all the way round";
 }
@@ -330,21 +332,22 @@ TEST(PlistWriter, WritesNumbersThatReadBackExactlyAndEscapesText)
     EXPECT_EQ(p.types.count("emissionRate"), 0u) << "no rate given: readers use maxParticles / lifespan";
     look.emissionRate = 25;
     const std::string withRate = particles::particlePlist(look);
-    EXPECT_EQ(parsePlist(std::vector<std::uint8_t>(withRate.begin(), withRate.end())).number("emissionRate"), 25.0);
+    EXPECT_EQ(
+        parsePlist(std::vector<std::uint8_t>(withRate.begin(), withRate.end())).number("emissionRate"), 25.0);
 }
 
 TEST(ParticleTextures, GzipAndBase64RoundTrip)
 {
-    const std::vector<std::uint8_t> data = {0, 1, 2, 250, 251, 252, 253, 254, 255, 'a', 'b'};
+    const std::vector<std::uint8_t> data = { 0, 1, 2, 250, 251, 252, 253, 254, 255, 'a', 'b' };
     for (std::size_t n = 0; n <= data.size(); ++n) {
         const std::vector<std::uint8_t> part(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(n));
         EXPECT_EQ(unbase64(particles::base64(part)), part) << n;
         EXPECT_EQ(particles::base64(part).size() % 4, 0u);
         EXPECT_EQ(gunzip(particles::gzip(part)), part) << n;
     }
-    EXPECT_EQ(particles::base64({'M', 'a', 'n'}), "TWFu");
-    EXPECT_EQ(particles::base64({'M', 'a'}), "TWE=");
-    EXPECT_EQ(particles::base64({'M'}), "TQ==");
+    EXPECT_EQ(particles::base64({ 'M', 'a', 'n' }), "TWFu");
+    EXPECT_EQ(particles::base64({ 'M', 'a' }), "TWE=");
+    EXPECT_EQ(particles::base64({ 'M' }), "TQ==");
 }
 
 } // namespace assetgen::testing

@@ -2,20 +2,19 @@
 // Vorbis stream of a sane length and level, loops join without a click, one-shots start and end
 // quietly, the voice lines say their file names, and the effects have the character they name.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cctype>
-#include <map>
-#include <set>
-#include <sstream>
-
 #include "Registry.h"
 #include "SoundTestHelpers.h"
 #include "sound/Audio.h"
 #include "sound/Music.h"
 #include "sound/SoundCatalog.h"
 #include "sound/VoiceLines.h"
+
+#include <algorithm>
+#include <cctype>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <sstream>
 
 namespace assetgen::testing {
 namespace {
@@ -36,7 +35,7 @@ const std::map<std::string, Made>& madeSounds()
     static const std::map<std::string, Made> made = [] {
         std::map<std::string, Made> out;
         for (const sound::SoundSpec& spec : sound::soundCatalog()) {
-            Made m{spec.kind, sound::encodeSound(spec), {}};
+            Made m { spec.kind, sound::encodeSound(spec), {} };
             m.decoded = decodeOgg(m.bytes);
             out.emplace(spec.file, std::move(m));
         }
@@ -79,8 +78,7 @@ double periodicity(const std::vector<float>& s, std::size_t minLag, std::size_t 
             xx += double(s[i]) * s[i];
             yy += double(s[i + lag]) * s[i + lag];
         }
-        if (xx > 0 && yy > 0)
-            best = std::max(best, xy / std::sqrt(xx * yy));
+        if (xx > 0 && yy > 0) best = std::max(best, xy / std::sqrt(xx * yy));
     }
     return best;
 }
@@ -88,7 +86,9 @@ double periodicity(const std::vector<float>& s, std::size_t minLag, std::size_t 
 std::vector<std::string> wordsOf(std::string text)
 {
     for (char& c : text)
-        c = std::isalpha(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : ' ';
+        c = std::isalpha(static_cast<unsigned char>(c))
+            ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+            : ' ';
     std::istringstream in(text);
     std::vector<std::string> words;
     for (std::string w; in >> w;)
@@ -112,7 +112,8 @@ TEST(SoundCatalogue, RegistersEveryFileOnceAsOggWithAllVoiceLines)
     }
     EXPECT_EQ(registry.bytes().size(), catalog.size());
     for (const sound::VoiceLine& line : sound::voiceLines()) {
-        const auto found = std::find_if(catalog.begin(), catalog.end(), [&](const auto& s) { return s.file == line.file; });
+        const auto found = std::find_if(
+            catalog.begin(), catalog.end(), [&](const auto& s) { return s.file == line.file; });
         ASSERT_NE(found, catalog.end()) << line.file;
         EXPECT_EQ(found->kind, SoundKind::Voice) << line.file;
     }
@@ -125,10 +126,10 @@ TEST(SoundFiles, DecodeAsMonoVorbisOfSaneLengthAndLevelWithoutClipping)
         float minPeak; // not silent
     };
     const std::map<SoundKind, Range> ranges = {
-        {SoundKind::Voice, {0.5, 3.5, 0.6f}},
-        {SoundKind::Effect, {0.08, 3.0, 0.2f}},
-        {SoundKind::Loop, {0.8, 5.0, 0.15f}},
-        {SoundKind::Music, {30.0, 40.0, 0.2f}},
+        { SoundKind::Voice, { 0.5, 3.5, 0.6f } },
+        { SoundKind::Effect, { 0.08, 3.0, 0.2f } },
+        { SoundKind::Loop, { 0.8, 5.0, 0.15f } },
+        { SoundKind::Music, { 30.0, 40.0, 0.2f } },
     };
     for (const auto& [file, made] : madeSounds()) {
         SCOPED_TRACE(file);
@@ -164,8 +165,7 @@ TEST(SoundFiles, LoopsJoinTheirStartWithoutAStepOrADip)
 {
     int loops = 0;
     for (const auto& [file, made] : madeSounds()) {
-        if (!sound::isLooping(made.kind))
-            continue;
+        if (!sound::isLooping(made.kind)) continue;
         ++loops;
         SCOPED_TRACE(file);
         const std::vector<float>& s = made.decoded.samples;
@@ -194,8 +194,7 @@ TEST(SoundFiles, LoopsJoinTheirStartWithoutAStepOrADip)
 TEST(SoundFiles, OneShotsStartAndEndInSilence)
 {
     for (const auto& [file, made] : madeSounds()) {
-        if (sound::isLooping(made.kind))
-            continue;
+        if (sound::isLooping(made.kind)) continue;
         SCOPED_TRACE(file);
         const std::vector<float>& s = made.decoded.samples;
         ASSERT_FALSE(s.empty());
@@ -208,21 +207,23 @@ TEST(SoundFiles, OneShotsStartAndEndInSilence)
 TEST(SoundFiles, EffectsHaveTheCharacterTheyAreNamedFor)
 {
     const auto& made = madeSounds();
-    const auto samples = [&](const std::string& file) -> const std::vector<float>& { return made.at(file).decoded.samples; };
-    const auto spectrum = [&](const std::string& file) { return spectrumOf(samples(file), sound::kSampleRate); };
+    const auto samples
+        = [&](const std::string& file) -> const std::vector<float>& { return made.at(file).decoded.samples; };
+    const auto spectrum
+        = [&](const std::string& file) { return spectrumOf(samples(file), sound::kSampleRate); };
 
     // Hisses of spray, shower and a hot straightener sit high; a gargle sits low.
-    for (const char* hiss : {"Spray.ogg", "Shower.ogg", "Hair Straightner.ogg"})
+    for (const char* hiss : { "Spray.ogg", "Shower.ogg", "Hair Straightner.ogg" })
         EXPECT_GT(spectrum(hiss).centroidHz, 3000.0) << hiss;
     EXPECT_LT(spectrum("Gurgelling.ogg").centroidHz, 1200.0);
     // Bells and chimes ring bright.
-    for (const char* chime : {"Eye leshes.ogg", "Earings.ogg", "Eye Colour.ogg", "Necklace.ogg"})
+    for (const char* chime : { "Eye leshes.ogg", "Earings.ogg", "Eye Colour.ogg", "Necklace.ogg" })
         EXPECT_GT(spectrum(chime).centroidHz, 1500.0) << chime;
     // The dryer's motor hums under its air: real energy below 300 Hz.
     EXPECT_GT(spectrum("HairDryer.ogg").lowShare, 0.1);
     // The trimmer is a steady buzz around 120 Hz (a period of ~184 frames); water and steam are noise.
     EXPECT_GT(periodicity(samples("Trimmer Working.ogg"), 160, 210), 0.7);
-    for (const char* noise : {"Shower.ogg", "Steam.ogg", "Spray.ogg"})
+    for (const char* noise : { "Shower.ogg", "Steam.ogg", "Spray.ogg" })
         EXPECT_LT(periodicity(samples(noise), 160, 210), 0.5) << noise;
     // A button click is a short tick.
     EXPECT_LT(made.at("slection button.ogg").decoded.seconds(), 0.25);
@@ -267,16 +268,22 @@ TEST(VoiceLines, SayTheWordsOfTheirFileNames)
 {
     // The file names' spellings, as said.
     const std::map<std::string, std::string> spelling = {
-        {"thats", "that s"}, {"whats", "what s"}, {"plz", "please"}, {"ned", "need"}, {"shoose", "shoes"},
-        {"tatoo", "tattoo"}, {"gaggle", "gargle"}, {"facewash", "face wash"},
+        { "thats", "that s" },
+        { "whats", "what s" },
+        { "plz", "please" },
+        { "ned", "need" },
+        { "shoose", "shoes" },
+        { "tatoo", "tattoo" },
+        { "gaggle", "gargle" },
+        { "facewash", "face wash" },
     };
     // The few lines said a little differently from their names, so that they sound natural.
     const std::map<std::string, std::string> mended = {
-        {"o ho i need to brush my teeth", "oho i need to brush my teeth"},
-        {"you wonderful and amazing", "you re wonderful and amazing"},
-        {"wow i feeling fresh now", "wow i m feeling fresh now"},
-        {"ah they looks nice now", "ah they look nice now"},
-        {"can i have a nice eyebrows", "can i have nice eyebrows"},
+        { "o ho i need to brush my teeth", "oho i need to brush my teeth" },
+        { "you wonderful and amazing", "you re wonderful and amazing" },
+        { "wow i feeling fresh now", "wow i m feeling fresh now" },
+        { "ah they looks nice now", "ah they look nice now" },
+        { "can i have a nice eyebrows", "can i have nice eyebrows" },
     };
     for (const sound::VoiceLine& line : sound::voiceLines()) {
         std::string stem;
@@ -284,8 +291,7 @@ TEST(VoiceLines, SayTheWordsOfTheirFileNames)
             const auto fix = spelling.find(word);
             stem += (stem.empty() ? "" : " ") + (fix == spelling.end() ? word : fix->second);
         }
-        if (const auto fix = mended.find(stem); fix != mended.end())
-            stem = fix->second;
+        if (const auto fix = mended.find(stem); fix != mended.end()) stem = fix->second;
         EXPECT_EQ(wordsOf(line.words), wordsOf(stem)) << line.file << " says \"" << line.words << "\"";
     }
 }
@@ -301,7 +307,8 @@ TEST(VoiceLines, LongerLinesTakeLongerToSay)
         std::vector<std::size_t> order(pairs.size());
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = i;
-        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return pick(pairs[a]) < pick(pairs[b]); });
+        std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return pick(pairs[a]) < pick(pairs[b]); });
         std::vector<double> rank(pairs.size());
         for (std::size_t r = 0; r < order.size(); ++r)
             rank[order[r]] = double(r);

@@ -1,11 +1,6 @@
 // The building blocks of the sounds: loop closing, levels, pitch shifting and the Ogg Vorbis
 // encoder, on small signals whose right answer is known.
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <set>
-
 #include "SoundTestHelpers.h"
 #include "sound/Audio.h"
 #include "sound/Filters.h"
@@ -13,6 +8,10 @@
 #include "sound/Mixing.h"
 #include "sound/OggEncoder.h"
 #include "sound/VoiceBank.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <set>
 
 namespace assetgen::testing {
 namespace {
@@ -49,14 +48,13 @@ std::size_t zeroCrossings(const Samples& s)
 
 TEST(LoopBlocks, LoopFrequencyFitsWholeCyclesNearTheRequest)
 {
-    for (double seconds : {1.0, 1.6, 2.4, 3.0})
-        for (double hz : {0.3, 97.0, 117.0, 523.25, 1410.0}) {
+    for (double seconds : { 1.0, 1.6, 2.4, 3.0 })
+        for (double hz : { 0.3, 97.0, 117.0, 523.25, 1410.0 }) {
             const double f = loopFrequency(hz, seconds);
             const double cycles = f * seconds;
             EXPECT_NEAR(cycles, std::round(cycles), 1e-9) << hz << " Hz over " << seconds << " s";
             EXPECT_GE(cycles, 1.0);
-            if (hz * seconds >= 1.0)
-                EXPECT_LE(std::fabs(f - hz), 0.5 / seconds + 1e-12) << hz;
+            if (hz * seconds >= 1.0) EXPECT_LE(std::fabs(f - hz), 0.5 / seconds + 1e-12) << hz;
         }
 }
 
@@ -64,11 +62,13 @@ TEST(LoopBlocks, TonesAtLoopFrequenciesJoinTheirStart)
 {
     const double seconds = 1.6;
     const double a = loopFrequency(117.0, seconds), b = loopFrequency(1410.0, seconds);
-    const Samples loop = periodic(seconds, [&](double t) { return 0.4 * std::sin(kTwoPi * a * t) + 0.1 * std::sin(kTwoPi * b * t); });
+    const Samples loop = periodic(
+        seconds, [&](double t) { return 0.4 * std::sin(kTwoPi * a * t) + 0.1 * std::sin(kTwoPi * b * t); });
     ASSERT_EQ(loop.size(), framesFor(seconds));
     EXPECT_LE(wrapStep(loop), largestInnerStep(loop));
     // The same tones at the requested frequencies would not.
-    const Samples off = periodic(seconds, [](double t) { return 0.4 * std::sin(kTwoPi * 117.3 * t) + 0.1 * std::sin(kTwoPi * 1410.3 * t); });
+    const Samples off = periodic(seconds,
+        [](double t) { return 0.4 * std::sin(kTwoPi * 117.3 * t) + 0.1 * std::sin(kTwoPi * 1410.3 * t); });
     EXPECT_GT(wrapStep(off), 2.0 * largestInnerStep(off));
 }
 
@@ -123,29 +123,29 @@ TEST(LoopBlocks, StartingAtAZeroCrossingOnlyTurnsTheLoop)
 TEST(Levels, StopAtWhicheverOfPeakAndRmsComesFirst)
 {
     Samples tone = sine(440, 22050, 0.1); // RMS 0.0707, peak 0.1
-    applyLevel(tone, {0.5f, 0.5f});
+    applyLevel(tone, { 0.5f, 0.5f });
     EXPECT_NEAR(peakOf(tone), 0.5f, 1e-4) << "the peak limits a tone";
     Samples square(22050);
     for (std::size_t i = 0; i < square.size(); ++i)
         square[i] = (i / 50) % 2 ? 0.1f : -0.1f; // RMS equals peak
-    applyLevel(square, {0.5f, 0.2f});
+    applyLevel(square, { 0.5f, 0.2f });
     EXPECT_NEAR(rmsOf(square, 0, square.size()), 0.2, 1e-4) << "the RMS limits a dense sound";
     Samples silence(100, 0.0f);
-    applyLevel(silence, {0.5f, 0.2f});
+    applyLevel(silence, { 0.5f, 0.2f });
     EXPECT_EQ(peakOf(silence), 0.0f);
 }
 
 TEST(Mixing, AddsPartsAtTheirPlaceAndWrapsRoundLoops)
 {
     Samples out(10, 0.0f);
-    addInto(out, Samples{1, 2, 3}, 8, 2.0f);
-    EXPECT_EQ(out, (Samples{0, 0, 0, 0, 0, 0, 0, 0, 2, 4}));
+    addInto(out, Samples { 1, 2, 3 }, 8, 2.0f);
+    EXPECT_EQ(out, (Samples { 0, 0, 0, 0, 0, 0, 0, 0, 2, 4 }));
     Samples ring(10, 0.0f);
-    addInto(ring, Samples{1, 2, 3}, 8, 1.0f, true);
-    EXPECT_EQ(ring, (Samples{3, 0, 0, 0, 0, 0, 0, 0, 1, 2}));
+    addInto(ring, Samples { 1, 2, 3 }, 8, 1.0f, true);
+    EXPECT_EQ(ring, (Samples { 3, 0, 0, 0, 0, 0, 0, 0, 1, 2 }));
     Samples early(4, 0.0f);
-    addInto(early, Samples{1, 2, 3}, -2, 1.0f, true);
-    EXPECT_EQ(early, (Samples{3, 0, 1, 2}));
+    addInto(early, Samples { 1, 2, 3 }, -2, 1.0f, true);
+    EXPECT_EQ(early, (Samples { 3, 0, 1, 2 }));
 }
 
 TEST(Mixing, SpeedingUpRaisesPitchAndShortensByTheFactor)
@@ -153,7 +153,8 @@ TEST(Mixing, SpeedingUpRaisesPitchAndShortensByTheFactor)
     const Samples voice = sine(300.0, 22050);
     const Samples faster = speedUp(voice, 1.1);
     EXPECT_NEAR(double(faster.size()), 22050 / 1.1, 2.0);
-    const double ratio = double(zeroCrossings(faster)) / secondsOf(faster.size()) / (double(zeroCrossings(voice)) / secondsOf(voice.size()));
+    const double ratio = double(zeroCrossings(faster)) / secondsOf(faster.size())
+        / (double(zeroCrossings(voice)) / secondsOf(voice.size()));
     EXPECT_NEAR(ratio, 1.1, 0.01);
     EXPECT_NEAR(peakOf(faster), peakOf(voice), 0.01);
 }
@@ -161,10 +162,11 @@ TEST(Mixing, SpeedingUpRaisesPitchAndShortensByTheFactor)
 TEST(OggEncoder, RoundTripsTheExactLengthCloselyAndWithItsSerialAndTitle)
 {
     const Samples tone = sine(440.0, 12345, 0.5);
-    const std::vector<std::uint8_t> bytes = encodeOggVorbis(tone, {0.4f, 0x12345678u, "a tone"});
+    const std::vector<std::uint8_t> bytes = encodeOggVorbis(tone, { 0.4f, 0x12345678u, "a tone" });
     ASSERT_GT(bytes.size(), 58u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "OggS");
-    const std::uint32_t serial = bytes[14] | (bytes[15] << 8) | (bytes[16] << 16) | (std::uint32_t(bytes[17]) << 24);
+    const std::uint32_t serial
+        = bytes[14] | (bytes[15] << 8) | (bytes[16] << 16) | (std::uint32_t(bytes[17]) << 24);
     EXPECT_EQ(serial, 0x12345678u);
 
     const DecodedSound decoded = decodeOgg(bytes);
@@ -179,7 +181,7 @@ TEST(OggEncoder, RoundTripsTheExactLengthCloselyAndWithItsSerialAndTitle)
         noise += double(tone[i] - decoded.samples[i]) * (tone[i] - decoded.samples[i]);
     }
     EXPECT_GT(10.0 * std::log10(signal / noise), 20.0) << "signal to coding noise in dB";
-    EXPECT_EQ(encodeOggVorbis(tone, {0.4f, 0x12345678u, "a tone"}), bytes) << "same input, same bytes";
+    EXPECT_EQ(encodeOggVorbis(tone, { 0.4f, 0x12345678u, "a tone" }), bytes) << "same input, same bytes";
 }
 
 TEST(OggEncoder, ClipsSamplesBeyondFullScaleAndGivesNamesTheirOwnSerials)
@@ -189,7 +191,7 @@ TEST(OggEncoder, ClipsSamplesBeyondFullScaleAndGivesNamesTheirOwnSerials)
     ASSERT_TRUE(decoded.ok);
     EXPECT_LT(peakOf(decoded.samples), 1.2f);
     std::set<std::uint32_t> serials;
-    for (const char* name : {"comb.ogg", "Scissor.ogg", "BG.ogg", "i love you.ogg"})
+    for (const char* name : { "comb.ogg", "Scissor.ogg", "BG.ogg", "i love you.ogg" })
         serials.insert(serialFor(name));
     EXPECT_EQ(serials.size(), 4u);
     EXPECT_EQ(serialFor("comb.ogg"), serialFor("comb.ogg"));

@@ -20,10 +20,10 @@ inline constexpr int kBlendOneMinusSourceAlpha = 771;
 
 struct ParticleLook {
     int maxParticles = 50;
-    double duration = -1;     // -1 emits for ever
-    double emissionRate = 0;  // particles per second; 0 leaves it to maxParticles / lifespan
-    int emitterType = 0;      // 0 gravity, 1 radius
-    int positionType = 0;     // 0 free: moving the emitter leaves a trail
+    double duration = -1; // -1 emits for ever
+    double emissionRate = 0; // particles per second; 0 leaves it to maxParticles / lifespan
+    int emitterType = 0; // 0 gravity, 1 radius
+    int positionType = 0; // 0 free: moving the emitter leaves a trail
 
     double lifespan = 1, lifespanVariance = 0;
     double angle = 90, angleVariance = 0;
@@ -35,8 +35,8 @@ struct ParticleLook {
 
     double startSize = 16, startSizeVariance = 0;
     double finishSize = 0, finishSizeVariance = 0;
-    Rgba startColor{}, startColorVariance{0, 0, 0, 0};
-    Rgba finishColor{1, 1, 1, 0}, finishColorVariance{0, 0, 0, 0};
+    Rgba startColor {}, startColorVariance { 0, 0, 0, 0 };
+    Rgba finishColor { 1, 1, 1, 0 }, finishColorVariance { 0, 0, 0, 0 };
     double rotationStart = 0, rotationStartVariance = 0;
     double rotationEnd = 0, rotationEndVariance = 0;
 

@@ -21,10 +21,10 @@ ParticleLook starBurst()
     p.gravityY = -700;
     p.startSize = 90, p.startSizeVariance = 24;
     p.finishSize = 30, p.finishSizeVariance = 10;
-    p.startColor = {1.0, 0.78, 0.55, 1.0};
-    p.startColorVariance = {0.0, 0.22, 0.45, 0.0};
-    p.finishColor = {1.0, 0.85, 0.6, 0.0};
-    p.finishColorVariance = {0.0, 0.15, 0.4, 0.0};
+    p.startColor = { 1.0, 0.78, 0.55, 1.0 };
+    p.startColorVariance = { 0.0, 0.22, 0.45, 0.0 };
+    p.finishColor = { 1.0, 0.85, 0.6, 0.0 };
+    p.finishColorVariance = { 0.0, 0.15, 0.4, 0.0 };
     p.rotationStart = 0, p.rotationStartVariance = 180;
     p.rotationEnd = 360, p.rotationEndVariance = 180;
     return p;
@@ -45,9 +45,9 @@ ParticleLook rewardSparkles()
     p.sourcePositionVarianceX = 110, p.sourcePositionVarianceY = 150;
     p.startSize = 28, p.startSizeVariance = 10;
     p.finishSize = 6, p.finishSizeVariance = 3;
-    p.startColor = {1.0, 0.86, 0.4, 1.0};
-    p.startColorVariance = {0.0, 0.1, 0.35, 0.0};
-    p.finishColor = {1.0, 0.7, 0.85, 0.0};
+    p.startColor = { 1.0, 0.86, 0.4, 1.0 };
+    p.startColorVariance = { 0.0, 0.1, 0.35, 0.0 };
+    p.finishColor = { 1.0, 0.7, 0.85, 0.0 };
     p.rotationStart = 0, p.rotationStartVariance = 45;
     p.rotationEnd = 90, p.rotationEndVariance = 90;
     return p;
@@ -68,9 +68,9 @@ ParticleLook twinklePuff()
     p.sourcePositionVarianceX = 80, p.sourcePositionVarianceY = 60;
     p.startSize = 80, p.startSizeVariance = 24;
     p.finishSize = 14, p.finishSizeVariance = 6;
-    p.startColor = {1.0, 0.95, 0.6, 1.0};
-    p.startColorVariance = {0.0, 0.05, 0.4, 0.0};
-    p.finishColor = {1.0, 0.6, 0.9, 0.0};
+    p.startColor = { 1.0, 0.95, 0.6, 1.0 };
+    p.startColorVariance = { 0.0, 0.05, 0.4, 0.0 };
+    p.finishColor = { 1.0, 0.6, 0.9, 0.0 };
     p.rotationStart = 0, p.rotationStartVariance = 45;
     p.rotationEnd = 180, p.rotationEndVariance = 90;
     return p;
@@ -91,9 +91,9 @@ ParticleLook floatingHearts()
     p.sourcePositionVarianceX = 50, p.sourcePositionVarianceY = 25;
     p.startSize = 70, p.startSizeVariance = 16;
     p.finishSize = 44, p.finishSizeVariance = 10;
-    p.startColor = {1.0, 0.45, 0.65, 1.0};
-    p.startColorVariance = {0.0, 0.15, 0.15, 0.0};
-    p.finishColor = {1.0, 0.62, 0.8, 0.0};
+    p.startColor = { 1.0, 0.45, 0.65, 1.0 };
+    p.startColorVariance = { 0.0, 0.15, 0.15, 0.0 };
+    p.finishColor = { 1.0, 0.62, 0.8, 0.0 };
     p.rotationStart = -15, p.rotationStartVariance = 15;
     p.rotationEnd = 15, p.rotationEndVariance = 15;
     return p;
@@ -115,9 +115,9 @@ ParticleLook sparkleRing()
     p.rotatePerSecond = 180, p.rotatePerSecondVariance = 30;
     p.startSize = 54, p.startSizeVariance = 12;
     p.finishSize = 18, p.finishSizeVariance = 6;
-    p.startColor = {0.45, 0.8, 1.0, 1.0};
-    p.startColorVariance = {0.3, 0.1, 0.0, 0.0};
-    p.finishColor = {0.7, 1.0, 0.9, 0.0};
+    p.startColor = { 0.45, 0.8, 1.0, 1.0 };
+    p.startColorVariance = { 0.3, 0.1, 0.0, 0.0 };
+    p.finishColor = { 0.7, 1.0, 0.9, 0.0 };
     return p;
 }
 
@@ -136,9 +136,9 @@ ParticleLook shimmerCloud()
     p.sourcePositionVarianceX = 120, p.sourcePositionVarianceY = 90;
     p.startSize = 64, p.startSizeVariance = 20;
     p.finishSize = 8, p.finishSizeVariance = 4;
-    p.startColor = {0.75, 0.5, 1.0, 1.0};
-    p.startColorVariance = {0.15, 0.2, 0.0, 0.0};
-    p.finishColor = {1.0, 0.75, 0.95, 0.0};
+    p.startColor = { 0.75, 0.5, 1.0, 1.0 };
+    p.startColorVariance = { 0.15, 0.2, 0.0, 0.0 };
+    p.finishColor = { 1.0, 0.75, 0.95, 0.0 };
     p.rotationStart = 0, p.rotationStartVariance = 90;
     p.rotationEnd = 90, p.rotationEndVariance = 90;
     return p;
@@ -159,9 +159,9 @@ ParticleLook dryerAir()
     p.sourcePositionVarianceX = 10, p.sourcePositionVarianceY = 10;
     p.startSize = 30, p.startSizeVariance = 10;
     p.finishSize = 140, p.finishSizeVariance = 30;
-    p.startColor = {1.0, 1.0, 1.0, 0.5};
-    p.startColorVariance = {0.0, 0.0, 0.0, 0.1};
-    p.finishColor = {0.9, 0.95, 1.0, 0.0};
+    p.startColor = { 1.0, 1.0, 1.0, 0.5 };
+    p.startColorVariance = { 0.0, 0.0, 0.0, 0.1 };
+    p.finishColor = { 0.9, 0.95, 1.0, 0.0 };
     return p;
 }
 
@@ -179,9 +179,9 @@ ParticleLook oilDrops()
     p.sourcePositionVarianceX = 18, p.sourcePositionVarianceY = 8;
     p.startSize = 26, p.startSizeVariance = 8;
     p.finishSize = 12, p.finishSizeVariance = 4;
-    p.startColor = {1.0, 0.82, 0.3, 0.95};
-    p.startColorVariance = {0.0, 0.08, 0.1, 0.05};
-    p.finishColor = {1.0, 0.7, 0.2, 0.0};
+    p.startColor = { 1.0, 0.82, 0.3, 0.95 };
+    p.startColorVariance = { 0.0, 0.08, 0.1, 0.05 };
+    p.finishColor = { 1.0, 0.7, 0.2, 0.0 };
     return p;
 }
 
@@ -200,9 +200,9 @@ ParticleLook showerSpray()
     p.sourcePositionVarianceX = 10, p.sourcePositionVarianceY = 4;
     p.startSize = 12, p.startSizeVariance = 4;
     p.finishSize = 8, p.finishSizeVariance = 3;
-    p.startColor = {0.4, 0.72, 1.0, 0.95};
-    p.startColorVariance = {0.1, 0.05, 0.0, 0.1};
-    p.finishColor = {0.6, 0.85, 1.0, 0.2};
+    p.startColor = { 0.4, 0.72, 1.0, 0.95 };
+    p.startColorVariance = { 0.1, 0.05, 0.0, 0.1 };
+    p.finishColor = { 0.6, 0.85, 1.0, 0.2 };
     return p;
 }
 
@@ -220,9 +220,9 @@ ParticleLook steamClouds()
     p.sourcePositionVarianceX = 12, p.sourcePositionVarianceY = 6;
     p.startSize = 22, p.startSizeVariance = 6;
     p.finishSize = 60, p.finishSizeVariance = 12;
-    p.startColor = {1.0, 1.0, 1.0, 0.45};
-    p.startColorVariance = {0.0, 0.0, 0.0, 0.1};
-    p.finishColor = {1.0, 1.0, 1.0, 0.0};
+    p.startColor = { 1.0, 1.0, 1.0, 0.45 };
+    p.startColorVariance = { 0.0, 0.0, 0.0, 0.1 };
+    p.finishColor = { 1.0, 1.0, 1.0, 0.0 };
     p.rotationStart = 0, p.rotationStartVariance = 180;
     p.rotationEnd = 0, p.rotationEndVariance = 180;
     return p;
@@ -233,16 +233,16 @@ ParticleLook steamClouds()
 std::vector<NamedLook> particleLooks()
 {
     return {
-        {"starsExplosion.plist", starBurst()},
-        {"PressView_Finish1Par.plist", rewardSparkles()},
-        {"hair.plist", twinklePuff()},
-        {"lips.plist", floatingHearts()},
-        {"ring.plist", sparkleRing()},
-        {"eyeShadow.plist", shimmerCloud()},
-        {"dryer_smoke.plist", dryerAir()},
-        {"hair_oil_part.plist", oilDrops()},
-        {"i5.plist", showerSpray()},
-        {"steam.plist", steamClouds()},
+        { "starsExplosion.plist", starBurst() },
+        { "PressView_Finish1Par.plist", rewardSparkles() },
+        { "hair.plist", twinklePuff() },
+        { "lips.plist", floatingHearts() },
+        { "ring.plist", sparkleRing() },
+        { "eyeShadow.plist", shimmerCloud() },
+        { "dryer_smoke.plist", dryerAir() },
+        { "hair_oil_part.plist", oilDrops() },
+        { "i5.plist", showerSpray() },
+        { "steam.plist", steamClouds() },
     };
 }
 

@@ -4,10 +4,10 @@
 // them in the layer); the smoke, oil, shower spray and steam emit for as long as the game keeps
 // them, moved under the finger.
 
+#include "ParticleLook.h"
+
 #include <string>
 #include <vector>
-
-#include "ParticleLook.h"
 
 namespace assetgen::particles {
 

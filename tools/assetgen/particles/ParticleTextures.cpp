@@ -1,11 +1,10 @@
 #include "ParticleTextures.h"
 
-#include <zlib.h>
-
-#include <stdexcept>
-
 #include "../Canvas.h"
 #include "../Style.h"
+
+#include <stdexcept>
+#include <zlib.h>
 
 namespace assetgen::particles {
 namespace {
@@ -91,7 +90,7 @@ std::vector<std::uint8_t> texturePng(ParticleTexture texture)
 
 std::vector<std::uint8_t> gzip(const std::vector<std::uint8_t>& bytes)
 {
-    z_stream stream{};
+    z_stream stream {};
     // 15 + 16: a gzip wrapper. zlib writes a zero time stamp and no name unless told otherwise.
     if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::runtime_error("zlib refused to start");
@@ -103,8 +102,7 @@ std::vector<std::uint8_t> gzip(const std::vector<std::uint8_t>& bytes)
     const int status = deflate(&stream, Z_FINISH);
     const std::size_t written = stream.total_out;
     deflateEnd(&stream);
-    if (status != Z_STREAM_END)
-        throw std::runtime_error("zlib could not compress a particle texture");
+    if (status != Z_STREAM_END) throw std::runtime_error("zlib could not compress a particle texture");
     out.resize(written);
     return out;
 }

@@ -3,11 +3,11 @@
 // The small white pictures particles are drawn with (the particle colours tint them), and their
 // embedding: PNG, gzip, base64, as particle files carry them.
 
+#include "ParticleLook.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "ParticleLook.h"
 
 namespace assetgen::particles {
 

@@ -1,10 +1,10 @@
 #include "PlistWriter.h"
 
+#include "ParticleTextures.h"
+
 #include <charconv>
 #include <map>
 #include <variant>
-
-#include "ParticleTextures.h"
 
 namespace assetgen::particles {
 namespace {
@@ -55,8 +55,7 @@ std::string particlePlist(const ParticleLook& look)
     std::map<std::string, Value> keys;
     keys["maxParticles"] = look.maxParticles;
     keys["duration"] = look.duration;
-    if (look.emissionRate > 0)
-        keys["emissionRate"] = look.emissionRate;
+    if (look.emissionRate > 0) keys["emissionRate"] = look.emissionRate;
     keys["emitterType"] = look.emitterType;
     keys["positionType"] = look.positionType;
     keys["particleLifespan"] = look.lifespan;

@@ -3,10 +3,10 @@
 // Small recursive filters for shaping noise and tones. Coefficients follow the usual audio
 // cookbook forms; every filter keeps its own state, so one instance filters one signal.
 
+#include "Audio.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "Audio.h"
 
 namespace assetgen::sound {
 
@@ -33,7 +33,11 @@ class Biquad {
 public:
     enum class Kind { LowPass, HighPass, BandPass };
 
-    Biquad(Kind kind, double hz, double q) : m_kind(kind) { set(hz, q); }
+    Biquad(Kind kind, double hz, double q)
+        : m_kind(kind)
+    {
+        set(hz, q);
+    }
 
     // Re-tunes the filter without clearing its state, for sweeps.
     void set(double hz, double q)

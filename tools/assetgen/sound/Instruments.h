@@ -4,10 +4,10 @@
 // pitch glides and shaped noise. Each returns a fresh buffer that starts at its onset; callers mix
 // them in with addInto.
 
-#include <functional>
-
 #include "../Random.h"
 #include "Audio.h"
+
+#include <functional>
 
 namespace assetgen::sound {
 
@@ -30,7 +30,8 @@ Samples chirp(double fromHz, double toHz, double seconds, double attack, double 
 
 // White noise through a band-pass whose centre moves from `fromHz` to `toHz` (exponentially),
 // shaped by `envelope`.
-Samples sweptNoise(Random& rng, double seconds, double fromHz, double toHz, double q, const Envelope& envelope);
+Samples sweptNoise(
+    Random& rng, double seconds, double fromHz, double toHz, double q, const Envelope& envelope);
 
 // White noise between `lowHz` and `highHz`, shaped by `envelope`.
 Samples bandNoise(Random& rng, double seconds, double lowHz, double highHz, const Envelope& envelope);

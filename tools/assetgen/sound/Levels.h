@@ -13,10 +13,10 @@ struct Level {
 };
 
 namespace levels {
-inline constexpr Level kVoice{0.89f, 0.25f};  // the peak decides: about -1 dBFS
-inline constexpr Level kEffect{0.63f, 0.13f}; // about -4 dBFS
-inline constexpr Level kLoop{0.50f, 0.10f};   // looping tool sounds run for long stretches
-inline constexpr Level kMusic{0.40f, 0.08f};  // about -8 dBFS
+inline constexpr Level kVoice { 0.89f, 0.25f }; // the peak decides: about -1 dBFS
+inline constexpr Level kEffect { 0.63f, 0.13f }; // about -4 dBFS
+inline constexpr Level kLoop { 0.50f, 0.10f }; // looping tool sounds run for long stretches
+inline constexpr Level kMusic { 0.40f, 0.08f }; // about -8 dBFS
 } // namespace levels
 
 } // namespace assetgen::sound

@@ -1,8 +1,8 @@
 #include "Loops.h"
 
-#include <stdexcept>
-
 #include "Mixing.h"
+
+#include <stdexcept>
 
 namespace assetgen::sound {
 
@@ -14,7 +14,8 @@ Samples periodic(double loopSeconds, const std::function<double(double)>& wave)
     return out;
 }
 
-Samples seamlessTake(double loopSeconds, double crossfadeSeconds, const std::function<Samples(std::size_t)>& render)
+Samples seamlessTake(
+    double loopSeconds, double crossfadeSeconds, const std::function<Samples(std::size_t)>& render)
 {
     const std::size_t loop = framesFor(loopSeconds);
     const std::size_t fade = framesFor(crossfadeSeconds);
@@ -30,12 +31,10 @@ Samples settledPeriod(double loopSeconds, const std::function<Samples(std::size_
 
 Samples closeLoop(const std::vector<Samples>& parts)
 {
-    if (parts.empty())
-        throw std::invalid_argument("a loop needs at least one part");
+    if (parts.empty()) throw std::invalid_argument("a loop needs at least one part");
     Samples loop(parts.front().size(), 0.0f);
     for (const Samples& part : parts) {
-        if (part.size() != loop.size())
-            throw std::invalid_argument("loop parts differ in length");
+        if (part.size() != loop.size()) throw std::invalid_argument("loop parts differ in length");
         addInto(loop, part, 0);
     }
     startAtZeroCrossing(loop);

@@ -6,9 +6,9 @@
 // taken a little longer than the loop and cross-faded over its start. closeLoop then starts the
 // loop on a rising zero crossing, so the file opens and closes on the same phase.
 
-#include <functional>
-
 #include "Audio.h"
+
+#include <functional>
 
 namespace assetgen::sound {
 
@@ -16,7 +16,8 @@ namespace assetgen::sound {
 Samples periodic(double loopSeconds, const std::function<double(double)>& wave);
 
 // A take `loopSeconds` + `crossfadeSeconds` long, made by `render(frames)`, closed into a loop.
-Samples seamlessTake(double loopSeconds, double crossfadeSeconds, const std::function<Samples(std::size_t)>& render);
+Samples seamlessTake(
+    double loopSeconds, double crossfadeSeconds, const std::function<Samples(std::size_t)>& render);
 
 // A periodic signal run through stateful filters: `render(frames)` is called for two periods and
 // the second is kept, by when the filters have settled into the period.

@@ -8,8 +8,7 @@ namespace assetgen::sound {
 void addInto(Samples& out, const Samples& part, std::ptrdiff_t at, float gain, bool wrap)
 {
     const auto size = static_cast<std::ptrdiff_t>(out.size());
-    if (size == 0)
-        return;
+    if (size == 0) return;
     for (std::size_t i = 0; i < part.size(); ++i) {
         std::ptrdiff_t j = at + static_cast<std::ptrdiff_t>(i);
         if (wrap)
@@ -31,8 +30,7 @@ float peakOf(const Samples& samples)
 float rmsOf(const Samples& samples, std::size_t begin, std::size_t end)
 {
     end = std::min(end, samples.size());
-    if (begin >= end)
-        return 0.0f;
+    if (begin >= end) return 0.0f;
     double sum = 0.0;
     for (std::size_t i = begin; i < end; ++i)
         sum += double(samples[i]) * samples[i];
@@ -42,8 +40,7 @@ float rmsOf(const Samples& samples, std::size_t begin, std::size_t end)
 void normalise(Samples& samples, float peak)
 {
     const float current = peakOf(samples);
-    if (current <= 0.0f)
-        return;
+    if (current <= 0.0f) return;
     const float gain = peak / current;
     for (float& s : samples)
         s *= gain;
@@ -53,8 +50,7 @@ void applyLevel(Samples& samples, Level level)
 {
     const float peak = peakOf(samples);
     const float rms = rmsOf(samples);
-    if (peak <= 0.0f || rms <= 0.0f)
-        return;
+    if (peak <= 0.0f || rms <= 0.0f) return;
     const float gain = std::min(level.peak / peak, level.rms / rms);
     for (float& s : samples)
         s *= gain;
@@ -88,8 +84,7 @@ Samples crossfadeLoop(const Samples& take, std::size_t loopFrames, std::size_t c
 void startAtZeroCrossing(Samples& loop)
 {
     const std::size_t n = loop.size();
-    if (n < 2)
-        return;
+    if (n < 2) return;
     // Of the rising crossings near the start, take the one with the gentlest slope: the wrap is
     // then the smallest step the loop contains there.
     std::size_t best = 0;
@@ -108,16 +103,16 @@ void startAtZeroCrossing(Samples& loop)
             }
         }
     }
-    if (found)
-        std::rotate(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(best), loop.end());
+    if (found) std::rotate(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(best), loop.end());
 }
 
 Samples speedUp(const Samples& samples, double factor)
 {
-    if (samples.empty() || factor <= 0.0)
-        return samples;
+    if (samples.empty() || factor <= 0.0) return samples;
     const auto n = static_cast<std::ptrdiff_t>(samples.size());
-    const auto at = [&](std::ptrdiff_t i) { return i < 0 || i >= n ? 0.0 : double(samples[static_cast<std::size_t>(i)]); };
+    const auto at = [&](std::ptrdiff_t i) {
+        return i < 0 || i >= n ? 0.0 : double(samples[static_cast<std::size_t>(i)]);
+    };
     const auto frames = static_cast<std::size_t>(std::floor(double(n - 1) / factor)) + 1;
     Samples out(frames);
     for (std::size_t k = 0; k < frames; ++k) {
@@ -126,7 +121,8 @@ Samples speedUp(const Samples& samples, double factor)
         const double f = pos - double(i);
         const double p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
         // Catmull-Rom: passes through the samples, no overshoot ringing of a sinc.
-        const double v = p1 + 0.5 * f * (p2 - p0 + f * (2 * p0 - 5 * p1 + 4 * p2 - p3 + f * (3 * (p1 - p2) + p3 - p0)));
+        const double v
+            = p1 + 0.5 * f * (p2 - p0 + f * (2 * p0 - 5 * p1 + 4 * p2 - p3 + f * (3 * (p1 - p2) + p3 - p0)));
         out[k] = static_cast<float>(v);
     }
     return out;

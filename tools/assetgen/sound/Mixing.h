@@ -3,10 +3,10 @@
 // Whole-buffer operations: mixing parts together, levels, fades and the two ways a loop is made
 // seamless (rendering around a ring, and cross-fading a longer take over its own start).
 
-#include <cstddef>
-
 #include "Audio.h"
 #include "Levels.h"
+
+#include <cstddef>
 
 namespace assetgen::sound {
 

@@ -1,10 +1,10 @@
 #include "Music.h"
 
-#include <cmath>
-
 #include "Instruments.h"
 #include "Levels.h"
 #include "Mixing.h"
+
+#include <cmath>
 
 namespace assetgen::sound {
 namespace {
@@ -12,28 +12,33 @@ namespace {
 constexpr std::size_t kEighth = kMusicBeatFrames / 2;
 
 struct Note {
-    int midi;    // 0 is a rest
+    int midi; // 0 is a rest
     int eighths; // length
 };
 
-// Two bars per line; each bar is eight eighths long.
+// One bar per entry, each eight eighths long.
 const std::vector<std::vector<Note>> kMelody = {
-    {{76, 2}, {79, 2}, {81, 1}, {79, 1}, {76, 2}}, {{72, 2}, {76, 2}, {74, 1}, {72, 1}, {69, 2}},
-    {{69, 1}, {72, 1}, {74, 2}, {72, 1}, {69, 1}, {72, 2}}, {{74, 3}, {76, 1}, {74, 4}},
-    {{76, 2}, {79, 2}, {81, 1}, {79, 1}, {76, 2}}, {{84, 2}, {81, 2}, {79, 1}, {76, 1}, {79, 2}},
-    {{81, 1}, {79, 1}, {76, 2}, {74, 1}, {72, 1}, {74, 2}}, {{79, 3}, {76, 1}, {74, 4}},
-    {{81, 2}, {81, 1}, {79, 1}, {81, 2}, {84, 2}}, {{79, 2}, {79, 1}, {76, 1}, {74, 4}},
-    {{76, 2}, {79, 2}, {84, 2}, {81, 2}}, {{79, 6}, {76, 2}},
-    {{69, 1}, {72, 1}, {74, 2}, {72, 1}, {74, 1}, {76, 2}}, {{74, 2}, {79, 2}, {76, 1}, {74, 1}, {74, 2}},
-    {{72, 2}, {76, 1}, {79, 1}, {81, 2}, {79, 2}}, {{76, 2}, {74, 2}, {0, 2}, {72, 1}, {74, 1}}, // a pick-up back into the first bar
+    { { 76, 2 }, { 79, 2 }, { 81, 1 }, { 79, 1 }, { 76, 2 } },
+    { { 72, 2 }, { 76, 2 }, { 74, 1 }, { 72, 1 }, { 69, 2 } },
+    { { 69, 1 }, { 72, 1 }, { 74, 2 }, { 72, 1 }, { 69, 1 }, { 72, 2 } }, { { 74, 3 }, { 76, 1 }, { 74, 4 } },
+    { { 76, 2 }, { 79, 2 }, { 81, 1 }, { 79, 1 }, { 76, 2 } },
+    { { 84, 2 }, { 81, 2 }, { 79, 1 }, { 76, 1 }, { 79, 2 } },
+    { { 81, 1 }, { 79, 1 }, { 76, 2 }, { 74, 1 }, { 72, 1 }, { 74, 2 } }, { { 79, 3 }, { 76, 1 }, { 74, 4 } },
+    { { 81, 2 }, { 81, 1 }, { 79, 1 }, { 81, 2 }, { 84, 2 } }, { { 79, 2 }, { 79, 1 }, { 76, 1 }, { 74, 4 } },
+    { { 76, 2 }, { 79, 2 }, { 84, 2 }, { 81, 2 } }, { { 79, 6 }, { 76, 2 } },
+    { { 69, 1 }, { 72, 1 }, { 74, 2 }, { 72, 1 }, { 74, 1 }, { 76, 2 } },
+    { { 74, 2 }, { 79, 2 }, { 76, 1 }, { 74, 1 }, { 74, 2 } },
+    { { 72, 2 }, { 76, 1 }, { 79, 1 }, { 81, 2 }, { 79, 2 } },
+    { { 76, 2 }, { 74, 2 }, { 0, 2 }, { 72, 1 }, { 74, 1 } }, // a pick-up back into the first bar
 };
 
 struct Chord {
-    int bass;     // root, in the bass octave
+    int bass; // root, in the bass octave
     int tones[3]; // the triad, in the middle octave
 };
-constexpr Chord C{48, {60, 64, 67}}, Am{45, {57, 60, 64}}, F{41, {57, 60, 65}}, G{43, {55, 59, 62}};
-const Chord kChords[kMusicBars] = {C, Am, F, G, C, Am, F, G, F, G, C, Am, F, G, C, G};
+constexpr Chord C { 48, { 60, 64, 67 } }, Am { 45, { 57, 60, 64 } }, F { 41, { 57, 60, 65 } },
+    G { 43, { 55, 59, 62 } };
+const Chord kChords[kMusicBars] = { C, Am, F, G, C, Am, F, G, F, G, C, Am, F, G, C, G };
 
 double hzOf(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
@@ -47,9 +52,11 @@ Samples lead(double hz, double seconds)
         const double t = secondsOf(i);
         const double vibrato = t > 0.2 ? 0.004 * std::sin(kTwoPi * 5.5 * t) : 0.0;
         phase += kTwoPi * hz * (1.0 + vibrato) / kSampleRate;
-        const double tone = std::sin(phase) + std::sin(3 * phase) / 9 + std::sin(5 * phase) / 25 + 0.2 * std::sin(2 * phase);
+        const double tone = std::sin(phase) + std::sin(3 * phase) / 9 + std::sin(5 * phase) / 25
+            + 0.2 * std::sin(2 * phase);
         const double body = 0.55 + 0.45 * std::exp(-t / 0.15);
-        const double gate = t < 0.01 ? t / 0.01 : (t > seconds ? std::max(0.0, 1.0 - (t - seconds) / kRelease) : 1.0);
+        const double gate
+            = t < 0.01 ? t / 0.01 : (t > seconds ? std::max(0.0, 1.0 - (t - seconds) / kRelease) : 1.0);
         out[i] = static_cast<float>(tone * body * gate);
     }
     return out;
@@ -78,7 +85,8 @@ Samples backgroundMusic()
         std::size_t at = bar * barFrames;
         for (const Note& note : kMelody[bar]) {
             if (note.midi != 0)
-                addInto(melody, lead(hzOf(note.midi), secondsOf(note.eighths * kEighth) * 0.9), place(at), 0.45f, true);
+                addInto(melody, lead(hzOf(note.midi), secondsOf(note.eighths * kEighth) * 0.9), place(at),
+                    0.45f, true);
             at += note.eighths * kEighth;
         }
     }
@@ -89,7 +97,8 @@ Samples backgroundMusic()
     for (int bar = 0; bar < kMusicBars; ++bar) {
         const Chord& chord = kChords[bar];
         const std::size_t barStart = static_cast<std::size_t>(bar) * barFrames;
-        const int bassLine[kMusicBeatsPerBar] = {chord.bass, chord.bass + 7, chord.bass + 12, chord.bass + 7};
+        const int bassLine[kMusicBeatsPerBar]
+            = { chord.bass, chord.bass + 7, chord.bass + 12, chord.bass + 7 };
         for (int beat = 0; beat < kMusicBeatsPerBar; ++beat) {
             const std::size_t beatStart = barStart + static_cast<std::size_t>(beat) * kMusicBeatFrames;
             addInto(band, pluck(hzOf(bassLine[beat]), 0.5, 0.25, 5), place(beatStart), 0.35f, true);
@@ -98,13 +107,15 @@ Samples backgroundMusic()
             if (beat % 2 == 0) // kick on one and three
                 addInto(band, chirp(130, 45, 0.18, 0.002, 0.07), place(beatStart), 0.3f, true);
             else { // a soft snare on two and four
-                addInto(band, bandNoise(rng, 0.12, 1200, 6000, [](double t) { return attackDecay(t, 0.001, 0.05); }),
-                        place(beatStart), 0.16f, true);
+                addInto(band,
+                    bandNoise(rng, 0.12, 1200, 6000, [](double t) { return attackDecay(t, 0.001, 0.05); }),
+                    place(beatStart), 0.16f, true);
                 addInto(band, chirp(220, 180, 0.08, 0.001, 0.03), place(beatStart), 0.08f, true);
             }
             for (int half = 0; half < 2; ++half) // hats on every eighth, the off-beat a little louder
-                addInto(band, bandNoise(rng, 0.04, 6000, 10000, [](double t) { return attackDecay(t, 0.0005, 0.012); }),
-                        place(beatStart + half * kEighth), half == 1 ? 0.07f : 0.04f, true);
+                addInto(band,
+                    bandNoise(rng, 0.04, 6000, 10000, [](double t) { return attackDecay(t, 0.0005, 0.012); }),
+                    place(beatStart + half * kEighth), half == 1 ? 0.07f : 0.04f, true);
         }
     }
 

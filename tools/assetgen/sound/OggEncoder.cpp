@@ -1,9 +1,8 @@
 #include "OggEncoder.h"
 
-#include <vorbis/vorbisenc.h>
-
 #include <algorithm>
 #include <stdexcept>
+#include <vorbis/vorbisenc.h>
 
 namespace assetgen::sound {
 namespace {
@@ -19,8 +18,7 @@ public:
             throw std::runtime_error("libvorbis refused the encoder settings");
         }
         vorbis_comment_init(&m_comment);
-        if (!settings.title.empty())
-            vorbis_comment_add_tag(&m_comment, "TITLE", settings.title.c_str());
+        if (!settings.title.empty()) vorbis_comment_add_tag(&m_comment, "TITLE", settings.title.c_str());
         vorbis_analysis_init(&m_dsp, &m_info);
         vorbis_block_init(&m_dsp, &m_block);
         ogg_stream_init(&m_stream, static_cast<int>(settings.serial & 0x7fffffff));
@@ -92,11 +90,11 @@ private:
         m_bytes.insert(m_bytes.end(), page.body, page.body + page.body_len);
     }
 
-    vorbis_info m_info{};
-    vorbis_comment m_comment{};
-    vorbis_dsp_state m_dsp{};
-    vorbis_block m_block{};
-    ogg_stream_state m_stream{};
+    vorbis_info m_info {};
+    vorbis_comment m_comment {};
+    vorbis_dsp_state m_dsp {};
+    vorbis_block m_block {};
+    ogg_stream_state m_stream {};
     std::vector<std::uint8_t> m_bytes;
 };
 

@@ -1,14 +1,14 @@
 // Buttons and the hair-salon tools. The seven tool sounds and the spray loop while a finger
 // strokes the hair, so they are built as seamless loops (see Loops.h).
 
-#include <cmath>
-
 #include "Effects.h"
 #include "Filters.h"
 #include "Instruments.h"
 #include "Levels.h"
 #include "Loops.h"
 #include "Mixing.h"
+
+#include <cmath>
 
 namespace assetgen::sound::effects {
 namespace {
@@ -30,7 +30,8 @@ Samples buttonClick()
     addInto(out, chirp(1900, 1100, 0.06, 0.001, 0.012), 0, 0.8f);
     addInto(out, bell(2637, 0.1, 0.02, 0.3), 0, 0.4f);
     Random rng(101);
-    addInto(out, bandNoise(rng, 0.012, 3000, 9000, [](double t) { return attackDecay(t, 0.0005, 0.002); }), 0, 0.6f);
+    addInto(out, bandNoise(rng, 0.012, 3000, 9000, [](double t) { return attackDecay(t, 0.0005, 0.002); }), 0,
+        0.6f);
     fadeEdges(out, 0.001, 0.01);
     applyLevel(out, levels::kEffect);
     return out;
@@ -52,7 +53,8 @@ Samples trimmerSwitchOn()
     for (float& s : out)
         s = soften.lowPass(0.6f * s + 1.4f * body.process(s));
     Random rng(102); // the switch
-    addInto(out, bandNoise(rng, 0.02, 1500, 8000, [](double t) { return attackDecay(t, 0.0005, 0.004); }), 0, 0.8f);
+    addInto(out, bandNoise(rng, 0.02, 1500, 8000, [](double t) { return attackDecay(t, 0.0005, 0.004); }), 0,
+        0.8f);
     fadeEdges(out, 0.001, 0.03);
     applyLevel(out, levels::kEffect);
     return out;
@@ -91,7 +93,7 @@ Samples dryerLoop()
         }
         return a;
     });
-    return closeLoop({motor, air});
+    return closeLoop({ motor, air });
 }
 
 Samples combLoop()
@@ -100,22 +102,24 @@ Samples combLoop()
     constexpr double kStroke = 0.6;
     Samples ring(framesFor(kLoop));
     Random rng(105);
-    for (double strokeAt : {0.05, 0.85}) {
+    for (double strokeAt : { 0.05, 0.85 }) {
         // The teeth pass fastest mid-stroke.
         for (double t = 0.0; t < kStroke;) {
             const double speed = std::sin(std::numbers::pi * (t + 0.02) / (kStroke + 0.04));
             const double gain = 0.5 + 0.5 * rng.unit();
-            Samples tick = bandNoise(rng, 0.01, 2500, 8000, [](double u) { return attackDecay(u, 0.0003, 0.0018); });
-            addInto(ring, tick, static_cast<std::ptrdiff_t>(framesFor(strokeAt + t)), static_cast<float>(gain), true);
+            Samples tick
+                = bandNoise(rng, 0.01, 2500, 8000, [](double u) { return attackDecay(u, 0.0003, 0.0018); });
+            addInto(ring, tick, static_cast<std::ptrdiff_t>(framesFor(strokeAt + t)),
+                static_cast<float>(gain), true);
             addInto(ring, bell(3200 + 600 * rng.unit(), 0.012, 0.003, 0.2),
-                    static_cast<std::ptrdiff_t>(framesFor(strokeAt + t)), static_cast<float>(0.3 * gain), true);
+                static_cast<std::ptrdiff_t>(framesFor(strokeAt + t)), static_cast<float>(0.3 * gain), true);
             t += 1.0 / (35.0 + 45.0 * speed);
         }
         Samples rustle = bandNoise(rng, kStroke, 1500, 6000,
-                                   [](double u) { return std::pow(std::sin(std::numbers::pi * u / kStroke), 2.0); });
+            [](double u) { return std::pow(std::sin(std::numbers::pi * u / kStroke), 2.0); });
         addInto(ring, rustle, static_cast<std::ptrdiff_t>(framesFor(strokeAt)), 0.35f, true);
     }
-    return closeLoop({ring});
+    return closeLoop({ ring });
 }
 
 Samples scissorsLoop()
@@ -123,13 +127,17 @@ Samples scissorsLoop()
     constexpr double kLoop = 1.0;
     Samples ring(framesFor(kLoop));
     Random rng(106);
-    for (double at : {0.05, 0.3}) {
+    for (double at : { 0.05, 0.3 }) {
         const auto start = static_cast<std::ptrdiff_t>(framesFor(at));
-        addInto(ring, sweptNoise(rng, 0.08, 3000, 7500, 3.0, [](double t) { return attackDecay(t, 0.003, 0.02); }), start, 1.0f, true);
-        addInto(ring, bell(4186, 0.2, 0.035, 0.8), start + static_cast<std::ptrdiff_t>(framesFor(0.02)), 0.3f, true);
-        addInto(ring, chirp(1500, 700, 0.03, 0.0005, 0.008), start + static_cast<std::ptrdiff_t>(framesFor(0.025)), 0.5f, true);
+        addInto(ring,
+            sweptNoise(rng, 0.08, 3000, 7500, 3.0, [](double t) { return attackDecay(t, 0.003, 0.02); }),
+            start, 1.0f, true);
+        addInto(ring, bell(4186, 0.2, 0.035, 0.8), start + static_cast<std::ptrdiff_t>(framesFor(0.02)), 0.3f,
+            true);
+        addInto(ring, chirp(1500, 700, 0.03, 0.0005, 0.008),
+            start + static_cast<std::ptrdiff_t>(framesFor(0.025)), 0.5f, true);
     }
-    return closeLoop({ring});
+    return closeLoop({ ring });
 }
 
 Samples trimmerLoop()
@@ -154,7 +162,7 @@ Samples trimmerLoop()
             s *= 0.12f;
         return n;
     });
-    return closeLoop({buzz, hiss});
+    return closeLoop({ buzz, hiss });
 }
 
 Samples hairGrowthLoop()
@@ -162,24 +170,26 @@ Samples hairGrowthLoop()
     constexpr double kLoop = 2.4;
     Samples ring(framesFor(kLoop));
     // Soft bells climbing a pentatonic scale and coming back down, once round the loop.
-    constexpr double notes[] = {1046.5, 1174.7, 1318.5, 1568.0, 1760.0, 2093.0, 2349.3, 2637.0};
+    constexpr double notes[] = { 1046.5, 1174.7, 1318.5, 1568.0, 1760.0, 2093.0, 2349.3, 2637.0 };
     for (int k = 0; k < 16; ++k) {
         const double hz = k < 8 ? notes[k] : notes[15 - k];
         addInto(ring, bell(hz, 0.8, 0.25, 0.5), static_cast<std::ptrdiff_t>(framesFor(k * kLoop / 16)),
-                k % 2 == 0 ? 0.22f : 0.15f, true);
+            k % 2 == 0 ? 0.22f : 0.15f, true);
     }
     Random rng(108);
     for (int k = 0; k < 6; ++k) { // little glugs of oil
         const double at = kLoop * (k + 0.3 * rng.unit()) / 6.0;
         addInto(ring, chirp(180 + 80 * rng.unit(), 480 + 150 * rng.unit(), 0.07, 0.004, 0.03),
-                static_cast<std::ptrdiff_t>(framesFor(at)), 0.35f, true);
+            static_cast<std::ptrdiff_t>(framesFor(at)), 0.35f, true);
     }
-    const double a = loopFrequency(523.25, kLoop), b = loopFrequency(659.25, kLoop), c = loopFrequency(783.99, kLoop);
+    const double a = loopFrequency(523.25, kLoop), b = loopFrequency(659.25, kLoop),
+                 c = loopFrequency(783.99, kLoop);
     Samples pad = periodic(kLoop, [&](double t) {
         const double swell = 0.7 + 0.3 * std::sin(kTwoPi * 2.0 * t / kLoop);
-        return 0.06 * swell * (std::sin(kTwoPi * a * t) + std::sin(kTwoPi * b * t) + std::sin(kTwoPi * c * t));
+        return 0.06 * swell
+            * (std::sin(kTwoPi * a * t) + std::sin(kTwoPi * b * t) + std::sin(kTwoPi * c * t));
     });
-    return closeLoop({ring, pad});
+    return closeLoop({ ring, pad });
 }
 
 Samples straightenerLoop()
@@ -195,12 +205,14 @@ Samples straightenerLoop()
     Random rng(110);
     for (int k = 0; k < 70; ++k) {
         const double at = kLoop * rng.unit();
-        addInto(crackle, bandNoise(rng, 0.01, 1500, 9000, [](double t) { return attackDecay(t, 0.0004, 0.0015); }),
-                static_cast<std::ptrdiff_t>(framesFor(at)), static_cast<float>(0.4 + 0.8 * rng.unit()), true);
+        addInto(crackle,
+            bandNoise(rng, 0.01, 1500, 9000, [](double t) { return attackDecay(t, 0.0004, 0.0015); }),
+            static_cast<std::ptrdiff_t>(framesFor(at)), static_cast<float>(0.4 + 0.8 * rng.unit()), true);
     }
     const double hum = loopFrequency(100, kLoop);
-    Samples warm = periodic(kLoop, [&](double t) { return 0.08 * std::sin(kTwoPi * hum * t) + 0.03 * std::sin(kTwoPi * 2 * hum * t); });
-    return closeLoop({hiss, crackle, warm});
+    Samples warm = periodic(kLoop,
+        [&](double t) { return 0.08 * std::sin(kTwoPi * hum * t) + 0.03 * std::sin(kTwoPi * 2 * hum * t); });
+    return closeLoop({ hiss, crackle, warm });
 }
 
 Samples curlerLoop()
@@ -208,17 +220,19 @@ Samples curlerLoop()
     constexpr double kLoop = 1.6;
     constexpr double kTwirl = 0.7;
     Samples ring(framesFor(kLoop));
-    for (double at : {0.0, 0.8}) {
+    for (double at : { 0.0, 0.8 }) {
         Samples twirl(framesFor(kTwirl));
         double phase = 0.0;
         for (std::size_t i = 0; i < twirl.size(); ++i) {
             const double t = secondsOf(i);
             const double hz = 380.0 * std::pow(2.0, t / kTwirl) * (1.0 + 0.05 * std::sin(kTwoPi * 12.0 * t));
             phase += kTwoPi * hz / kSampleRate;
-            twirl[i] = static_cast<float>(attackHoldRelease(t, 0.05, kTwirl, 0.35) * (std::sin(phase) + 0.3 * std::sin(2 * phase)));
+            twirl[i] = static_cast<float>(
+                attackHoldRelease(t, 0.05, kTwirl, 0.35) * (std::sin(phase) + 0.3 * std::sin(2 * phase)));
         }
         addInto(ring, twirl, static_cast<std::ptrdiff_t>(framesFor(at)), 0.6f, true);
-        addInto(ring, chirp(200, 110, 0.12, 0.003, 0.05), static_cast<std::ptrdiff_t>(framesFor(at)), 0.4f, true);
+        addInto(
+            ring, chirp(200, 110, 0.12, 0.003, 0.05), static_cast<std::ptrdiff_t>(framesFor(at)), 0.4f, true);
     }
     Samples warmth = seamlessTake(kLoop, 0.2, [](std::size_t frames) {
         Samples n = quietNoise(111, frames, 3000, 9000);
@@ -226,7 +240,7 @@ Samples curlerLoop()
             s *= 0.15f;
         return n;
     });
-    return closeLoop({ring, warmth});
+    return closeLoop({ ring, warmth });
 }
 
 Samples sprayLoop()
@@ -242,7 +256,7 @@ Samples sprayLoop()
         }
         return n;
     });
-    return closeLoop({hiss});
+    return closeLoop({ hiss });
 }
 
 } // namespace assetgen::sound::effects

@@ -13,45 +13,45 @@ std::vector<SoundSpec> soundCatalog()
     using namespace effects;
     using K = SoundKind;
     std::vector<SoundSpec> catalog = {
-        {"BG.ogg", K::Music, backgroundMusic},
-        {"slection button.ogg", K::Effect, buttonClick},
+        { "BG.ogg", K::Music, backgroundMusic },
+        { "slection button.ogg", K::Effect, buttonClick },
         // hair salon: selection sounds, then the tools' looping sounds
-        {"rasor.ogg", K::Effect, trimmerSwitchOn},
-        {"hair_color.ogg", K::Effect, colourBottleTap},
-        {"HairDryer.ogg", K::Loop, dryerLoop},
-        {"comb.ogg", K::Loop, combLoop},
-        {"Scissor.ogg", K::Loop, scissorsLoop},
-        {"Trimmer Working.ogg", K::Loop, trimmerLoop},
-        {"HairGrowth.ogg", K::Loop, hairGrowthLoop},
-        {"Hair Straightner.ogg", K::Loop, straightenerLoop},
-        {"curly.ogg", K::Loop, curlerLoop},
-        {"Spray.ogg", K::Loop, sprayLoop},
+        { "rasor.ogg", K::Effect, trimmerSwitchOn },
+        { "hair_color.ogg", K::Effect, colourBottleTap },
+        { "HairDryer.ogg", K::Loop, dryerLoop },
+        { "comb.ogg", K::Loop, combLoop },
+        { "Scissor.ogg", K::Loop, scissorsLoop },
+        { "Trimmer Working.ogg", K::Loop, trimmerLoop },
+        { "HairGrowth.ogg", K::Loop, hairGrowthLoop },
+        { "Hair Straightner.ogg", K::Loop, straightenerLoop },
+        { "curly.ogg", K::Loop, curlerLoop },
+        { "Spray.ogg", K::Loop, sprayLoop },
         // spa
-        {"Shower.ogg", K::Loop, showerLoop},
-        {"Steam.ogg", K::Loop, steamLoop},
-        {"Towel Rub.ogg", K::Loop, towelRubLoop},
-        {"Brush.ogg", K::Effect, toothBrushing},
-        {"Sponge.ogg", K::Effect, spongeSquelch},
-        {"Mask.ogg", K::Effect, creamRub},
-        {"Shampoo press.ogg", K::Effect, bottleSqueeze},
-        {"SIP.ogg", K::Effect, sip},
-        {"Gurgelling.ogg", K::Effect, gargle},
-        {"Spitting.ogg", K::Effect, spit},
-        {"Lemon Dish.ogg", K::Effect, slicePlop},
-        {"Towel Touch.ogg", K::Effect, towelPickUp},
+        { "Shower.ogg", K::Loop, showerLoop },
+        { "Steam.ogg", K::Loop, steamLoop },
+        { "Towel Rub.ogg", K::Loop, towelRubLoop },
+        { "Brush.ogg", K::Effect, toothBrushing },
+        { "Sponge.ogg", K::Effect, spongeSquelch },
+        { "Mask.ogg", K::Effect, creamRub },
+        { "Shampoo press.ogg", K::Effect, bottleSqueeze },
+        { "SIP.ogg", K::Effect, sip },
+        { "Gurgelling.ogg", K::Effect, gargle },
+        { "Spitting.ogg", K::Effect, spit },
+        { "Lemon Dish.ogg", K::Effect, slicePlop },
+        { "Towel Touch.ogg", K::Effect, towelPickUp },
         // items put on, and the sparkle moments that share their sounds
-        {"Eye leshes.ogg", K::Effect, sparkleChimes},
-        {"Earings.ogg", K::Effect, tinkle},
-        {"Hair band_2.ogg", K::Effect, bloopTwinkle},
-        {"Hair.ogg", K::Effect, swishChime},
-        {"Eye Colour.ogg", K::Effect, glassyTing},
-        {"Necklace.ogg", K::Effect, beadJingle},
-        {"Dress.ogg", K::Effect, fabricTaDa},
-        {"Shoes.ogg", K::Effect, heelTaps},
+        { "Eye leshes.ogg", K::Effect, sparkleChimes },
+        { "Earings.ogg", K::Effect, tinkle },
+        { "Hair band_2.ogg", K::Effect, bloopTwinkle },
+        { "Hair.ogg", K::Effect, swishChime },
+        { "Eye Colour.ogg", K::Effect, glassyTing },
+        { "Necklace.ogg", K::Effect, beadJingle },
+        { "Dress.ogg", K::Effect, fabricTaDa },
+        { "Shoes.ogg", K::Effect, heelTaps },
     };
     for (const VoiceLine& line : voiceLines()) {
         const std::string file = line.file;
-        catalog.push_back({file, K::Voice, [file] { return VoiceBank::shared().line(file); }});
+        catalog.push_back({ file, K::Voice, [file] { return VoiceBank::shared().line(file); } });
     }
     return catalog;
 }

@@ -1,14 +1,14 @@
 // The spa: water, steam and cloth loop while an item is held; the rest are short, comic one-shots
 // that fit the time windows in which the game lets them play.
 
-#include <cmath>
-
 #include "Effects.h"
 #include "Filters.h"
 #include "Instruments.h"
 #include "Levels.h"
 #include "Loops.h"
 #include "Mixing.h"
+
+#include <cmath>
 
 namespace assetgen::sound::effects {
 namespace {
@@ -24,7 +24,9 @@ Samples finish(Samples out, double fadeOutSeconds)
 
 Envelope bump(double length, double power = 2.0)
 {
-    return [length, power](double t) { return t < 0 || t > length ? 0.0 : std::pow(std::sin(std::numbers::pi * t / length), power); };
+    return [length, power](double t) {
+        return t < 0 || t > length ? 0.0 : std::pow(std::sin(std::numbers::pi * t / length), power);
+    };
 }
 
 } // namespace
@@ -45,9 +47,9 @@ Samples showerLoop()
     for (int k = 0; k < 90; ++k) {
         const double hz = 1200 + 2300 * rng.unit();
         addInto(drops, chirp(hz, hz * 1.5, 0.03, 0.001, 0.008), at(kLoop * rng.unit()),
-                static_cast<float>(0.1 + 0.25 * rng.unit()), true);
+            static_cast<float>(0.1 + 0.25 * rng.unit()), true);
     }
-    return closeLoop({water, drops});
+    return closeLoop({ water, drops });
 }
 
 Samples steamLoop()
@@ -63,7 +65,7 @@ Samples steamLoop()
         }
         return soft;
     });
-    return closeLoop({whoosh});
+    return closeLoop({ whoosh });
 }
 
 Samples towelRubLoop()
@@ -74,13 +76,14 @@ Samples towelRubLoop()
     Random rng(204);
     for (int k = 0; k < 4; ++k) {
         const bool forth = k % 2 == 0; // back and forth sound a little different
-        addInto(ring, sweptNoise(rng, kRub, forth ? 700 : 1400, forth ? 1400 : 700, 1.2, bump(kRub, 1.5)), at(k * kRub), 1.0f, true);
+        addInto(ring, sweptNoise(rng, kRub, forth ? 700 : 1400, forth ? 1400 : 700, 1.2, bump(kRub, 1.5)),
+            at(k * kRub), 1.0f, true);
     }
     Samples cloth = seamlessTake(kLoop, 0.2, [](std::size_t frames) {
         Random noise(205);
         return bandNoise(noise, secondsOf(frames), 400, 3000, [](double) { return 0.15; });
     });
-    return closeLoop({ring, cloth});
+    return closeLoop({ ring, cloth });
 }
 
 Samples toothBrushing()
@@ -92,8 +95,9 @@ Samples toothBrushing()
         const double low = k % 2 == 0 ? 2500 : 3500;
         addInto(out, bandNoise(rng, kStroke, low, 9000, bump(kStroke)), at(0.02 + k * 0.2), 0.8f);
         for (int c = 0; c < 30; ++c) // bristles
-            addInto(out, bandNoise(rng, 0.006, 3000, 9000, [](double t) { return attackDecay(t, 0.0002, 0.001); }),
-                    at(0.02 + k * 0.2 + kStroke * rng.unit()), static_cast<float>(0.6 * rng.unit()));
+            addInto(out,
+                bandNoise(rng, 0.006, 3000, 9000, [](double t) { return attackDecay(t, 0.0002, 0.001); }),
+                at(0.02 + k * 0.2 + kStroke * rng.unit()), static_cast<float>(0.6 * rng.unit()));
     }
     return finish(out, 0.05);
 }
@@ -104,10 +108,11 @@ Samples spongeSquelch()
     Random rng(207);
     for (int k = 0; k < 4; ++k) {
         const double start = 0.02 + k * 0.45;
-        addInto(out, sweptNoise(rng, 0.3, 350, 1400, 3.0, [](double t) { return attackDecay(t, 0.03, 0.1); }), at(start), 1.0f);
+        addInto(out, sweptNoise(rng, 0.3, 350, 1400, 3.0, [](double t) { return attackDecay(t, 0.03, 0.1); }),
+            at(start), 1.0f);
         for (int p = 0; p < 3; ++p)
             addInto(out, chirp(600 + 400 * rng.unit(), 1500 + 500 * rng.unit(), 0.03, 0.001, 0.01),
-                    at(start + 0.05 + 0.2 * rng.unit()), 0.25f);
+                at(start + 0.05 + 0.2 * rng.unit()), 0.25f);
     }
     return finish(out, 0.1);
 }
@@ -132,7 +137,8 @@ Samples bottleSqueeze()
     Random rng(209);
     addInto(out, sweptNoise(rng, 0.25, 500, 2000, 5.0, bump(0.25, 1.0)), 0, 0.9f);
     addInto(out, chirp(700, 950, 0.15, 0.02, 0.1), at(0.03), 0.2f);
-    addInto(out, bandNoise(rng, 0.15, 150, 1500, [](double t) { return attackDecay(t, 0.002, 0.05); }), at(0.28), 0.9f);
+    addInto(out, bandNoise(rng, 0.15, 150, 1500, [](double t) { return attackDecay(t, 0.002, 0.05); }),
+        at(0.28), 0.9f);
     addInto(out, chirp(300, 120, 0.12, 0.002, 0.05), at(0.28), 0.6f);
     return finish(out, 0.05);
 }
@@ -141,7 +147,8 @@ Samples sip()
 {
     Samples out(framesFor(0.8));
     Random rng(210);
-    Samples slurp = sweptNoise(rng, 0.45, 600, 2600, 6.0, [](double t) { return attackHoldRelease(t, 0.04, 0.45, 0.1); });
+    Samples slurp = sweptNoise(
+        rng, 0.45, 600, 2600, 6.0, [](double t) { return attackHoldRelease(t, 0.04, 0.45, 0.1); });
     for (std::size_t i = 0; i < slurp.size(); ++i) // bubbly
         slurp[i] *= static_cast<float>(0.6 + 0.4 * std::sin(kTwoPi * 35.0 * secondsOf(i)));
     addInto(out, slurp, 0, 1.0f);
@@ -172,7 +179,7 @@ Samples gargle()
     for (int k = 0; k < 100; ++k) {
         const double t = 0.1 + (kLength - 0.5) * rng.unit();
         addInto(out, chirp(150 + 250 * rng.unit(), 400 + 300 * rng.unit(), 0.025, 0.001, 0.008), at(t),
-                static_cast<float>(0.05 + 0.1 * rng.unit()));
+            static_cast<float>(0.05 + 0.1 * rng.unit()));
     }
     return finish(out, 0.2);
 }
@@ -181,10 +188,13 @@ Samples spit()
 {
     Samples out(framesFor(0.7));
     Random rng(212);
-    addInto(out, bandNoise(rng, 0.03, 200, 3000, [](double t) { return attackDecay(t, 0.001, 0.01); }), 0, 0.8f);
-    addInto(out, sweptNoise(rng, 0.2, 2500, 900, 2.0, [](double t) { return attackDecay(t, 0.01, 0.08); }), at(0.03), 1.0f);
+    addInto(
+        out, bandNoise(rng, 0.03, 200, 3000, [](double t) { return attackDecay(t, 0.001, 0.01); }), 0, 0.8f);
+    addInto(out, sweptNoise(rng, 0.2, 2500, 900, 2.0, [](double t) { return attackDecay(t, 0.01, 0.08); }),
+        at(0.03), 1.0f);
     addInto(out, chirp(500, 300, 0.2, 0.01, 0.08), at(0.03), 0.2f);
-    addInto(out, bandNoise(rng, 0.2, 100, 2000, [](double t) { return attackDecay(t, 0.002, 0.06); }), at(0.35), 0.9f);
+    addInto(out, bandNoise(rng, 0.2, 100, 2000, [](double t) { return attackDecay(t, 0.002, 0.06); }),
+        at(0.35), 0.9f);
     addInto(out, chirp(220, 90, 0.12, 0.002, 0.05), at(0.35), 0.6f);
     return finish(out, 0.05);
 }
@@ -194,7 +204,8 @@ Samples slicePlop()
     Samples out(framesFor(0.45));
     Random rng(213);
     addInto(out, chirp(520, 170, 0.12, 0.002, 0.04), 0, 1.0f);
-    addInto(out, bandNoise(rng, 0.05, 300, 3000, [](double t) { return attackDecay(t, 0.001, 0.015); }), 0, 0.3f);
+    addInto(
+        out, bandNoise(rng, 0.05, 300, 3000, [](double t) { return attackDecay(t, 0.001, 0.015); }), 0, 0.3f);
     addInto(out, bell(2093, 0.3, 0.1, 0.5), at(0.06), 0.15f);
     return finish(out, 0.05);
 }
@@ -203,7 +214,9 @@ Samples towelPickUp()
 {
     Samples out(framesFor(0.7));
     Random rng(214);
-    addInto(out, sweptNoise(rng, 0.6, 400, 1800, 0.9, [](double t) { return attackHoldRelease(t, 0.2, 0.6, 0.35); }), 0, 1.0f);
+    addInto(out,
+        sweptNoise(rng, 0.6, 400, 1800, 0.9, [](double t) { return attackHoldRelease(t, 0.2, 0.6, 0.35); }),
+        0, 1.0f);
     addInto(out, chirp(160, 90, 0.1, 0.01, 0.04), at(0.05), 0.3f);
     return finish(out, 0.05);
 }

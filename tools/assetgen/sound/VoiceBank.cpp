@@ -1,14 +1,13 @@
 #include "VoiceBank.h"
 
-#include <espeak-ng/speak_lib.h>
-
-#include <cmath>
-#include <stdexcept>
-
 #include "Filters.h"
 #include "Levels.h"
 #include "Mixing.h"
 #include "VoiceLines.h"
+
+#include <cmath>
+#include <espeak-ng/speak_lib.h>
+#include <stdexcept>
 
 namespace assetgen::sound {
 namespace {
@@ -16,9 +15,9 @@ namespace {
 // Speaking a little slower and lower than wanted and then playing 10 % faster raises pitch and
 // formants together, which sounds younger than raising the pitch alone.
 constexpr double kSpeedUp = 1.10;
-constexpr int kRate = 132;  // words per minute before the speed-up
-constexpr int kPitch = 72;  // 0..99
-constexpr int kRange = 75;  // intonation range, 0..99
+constexpr int kRate = 132; // words per minute before the speed-up
+constexpr int kPitch = 72; // 0..99
+constexpr int kRange = 75; // intonation range, 0..99
 const char* const kVoice = "en-us+f4";
 
 int collect(short* wav, int count, espeak_EVENT* events)
@@ -41,8 +40,7 @@ VoiceBank& VoiceBank::shared()
 
 VoiceBank::~VoiceBank()
 {
-    if (m_started)
-        espeak_Terminate();
+    if (m_started) espeak_Terminate();
 }
 
 const Samples& VoiceBank::line(const std::string& file)
@@ -55,20 +53,18 @@ const Samples& VoiceBank::line(const std::string& file)
             m_error = e.what();
         }
     });
-    if (!m_error.empty())
-        throw std::runtime_error(m_error);
+    if (!m_error.empty()) throw std::runtime_error(m_error);
     return m_lines.at(file);
 }
 
 void VoiceBank::speakAll()
 {
     const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
-    if (rate <= 0)
-        throw std::runtime_error("espeak-ng did not start (is espeak-ng-data installed?)");
+    if (rate <= 0) throw std::runtime_error("espeak-ng did not start (is espeak-ng-data installed?)");
     m_started = true;
     if (rate != kSampleRate)
-        throw std::runtime_error("espeak-ng speaks at " + std::to_string(rate) + " Hz, expected " +
-                                 std::to_string(kSampleRate));
+        throw std::runtime_error(
+            "espeak-ng speaks at " + std::to_string(rate) + " Hz, expected " + std::to_string(kSampleRate));
     espeak_SetSynthCallback(collect);
     if (espeak_SetVoiceByName(kVoice) != EE_OK)
         throw std::runtime_error(std::string("espeak-ng has no voice ") + kVoice);
@@ -83,8 +79,8 @@ void VoiceBank::speakAll()
 Samples VoiceBank::speak(const std::string& words)
 {
     Samples raw;
-    const espeak_ERROR status = espeak_Synth(words.c_str(), words.size() + 1, 0, POS_CHARACTER, 0,
-                                             espeakCHARS_UTF8, nullptr, &raw);
+    const espeak_ERROR status
+        = espeak_Synth(words.c_str(), words.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &raw);
     espeak_Synchronize();
     if (status != EE_OK || raw.empty())
         throw std::runtime_error("espeak-ng could not speak \"" + words + "\"");
@@ -104,8 +100,8 @@ Samples finishVoice(const Samples& raw)
     begin = begin > pad ? begin - pad : 0;
     end = std::min(raw.size(), end + pad);
     Samples voice = speedUp(Samples(raw.begin() + static_cast<std::ptrdiff_t>(begin),
-                                    raw.begin() + static_cast<std::ptrdiff_t>(end)),
-                            kSpeedUp);
+                                raw.begin() + static_cast<std::ptrdiff_t>(end)),
+        kSpeedUp);
     OnePole rumble(90.0);
     for (float& s : voice)
         s = rumble.highPass(s);

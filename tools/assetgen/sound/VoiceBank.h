@@ -7,11 +7,11 @@
 // every line once, in one fixed order, under a lock, the first time any line is asked for; each
 // line is then the same in every run whatever order the generator's threads ask in.
 
+#include "Audio.h"
+
 #include <map>
 #include <mutex>
 #include <string>
-
-#include "Audio.h"
 
 namespace assetgen::sound {
 

@@ -10,7 +10,7 @@
 namespace assetgen::sound {
 
 struct VoiceLine {
-    std::string file;  // exactly as the game names it
+    std::string file; // exactly as the game names it
     std::string words; // what is spoken
 };
 
