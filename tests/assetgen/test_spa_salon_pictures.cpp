@@ -45,9 +45,16 @@ Rows opaqueRows(cairo_surface_t* s)
 }
 
 const char* const kStrandFrames[] = {
-    "hair_stright_Gray_1.png", "hair_stright_Gray_2.png", "hair_stright_Gray_3.png",
-    "hair_blow_animation_Gray_1.png", "hair_blow_animation_Gray_2.png", "hair_blow_animation_Gray_3.png",
-    "hair_blow_animation_Gray_4.png", "hair_curly_Gray_1.png", "hair_curly_Gray_2.png", "hair_curly_Gray_3.png",
+    "hair_stright_Gray_1.png",
+    "hair_stright_Gray_2.png",
+    "hair_stright_Gray_3.png",
+    "hair_blow_animation_Gray_1.png",
+    "hair_blow_animation_Gray_2.png",
+    "hair_blow_animation_Gray_3.png",
+    "hair_blow_animation_Gray_4.png",
+    "hair_curly_Gray_1.png",
+    "hair_curly_Gray_2.png",
+    "hair_curly_Gray_3.png",
 };
 
 } // namespace
@@ -78,8 +85,8 @@ TEST(SalonPictures, StrandFramesShareTheStraightStrandsSizeAndRoot)
 TEST(SalonPictures, TintedPicturesAreLightGreys)
 {
     // The game colours these by tinting, which multiplies: only neutral light pixels give the tint.
-    for (const char* name : {"hair_stright_Gray_1.png", "hair_blow_animation_Gray_2.png", "hair_curly_Gray_1.png",
-                             "hair-dot.png", "HAIR_SALON_grayScale_bottle.png"}) {
+    for (const char* name : { "hair_stright_Gray_1.png", "hair_blow_animation_Gray_2.png",
+             "hair_curly_Gray_1.png", "hair-dot.png", "HAIR_SALON_grayScale_bottle.png" }) {
         SCOPED_TRACE(name);
         const Surface s = renderRegistered(name);
         ASSERT_TRUE(s);
@@ -88,11 +95,12 @@ TEST(SalonPictures, TintedPicturesAreLightGreys)
             for (int x = 0; x < width(s.get()); ++x) {
                 const Pixel p = pixelAt(s.get(), x, y);
                 if (p.a < 0.99) continue;
-                const double spread = std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b});
+                const double spread = std::max({ p.r, p.g, p.b }) - std::min({ p.r, p.g, p.b });
                 const double lightness = (p.r + p.g + p.b) / 3;
                 if (lightness > 0.7 && spread < 0.03) ++light;
                 // Edges blend the plum outline into the grey; only real colours are this saturated.
-                else if (lightness > 0.5 && spread > 0.25) ++coloured;
+                else if (lightness > 0.5 && spread > 0.25)
+                    ++coloured;
             }
         EXPECT_GT(light, 0);
         // Outlines are dark; everything light is grey.
@@ -140,29 +148,31 @@ TEST(SpaPictures, OverlaysLandOnTheZorbuWhereTheirStepsAct)
     const Vec2 cheek = spa.leftCheek, eyeL = spa.leftEye, eyeR = spa.rightEye;
     const std::vector<Case> cases = {
         // Cream masks and face foam cover the cheeks and leave the eyes free.
-        {"cream-mask-1.png", {347, 834}, cheek, true},
-        {"cream-mask-3.png", {347, 834}, eyeL, false},
-        {"cream-mask-4.png", {347, 834}, eyeR, false},
-        {"Spa_face_clean_bottle_mask_on_face.png", {355, 836}, eyeL, false},
-        {"Spa_face_clean_bottle_mask_on_face.png", {355, 836}, eyeR, false},
+        { "cream-mask-1.png", { 347, 834 }, cheek, true },
+        { "cream-mask-3.png", { 347, 834 }, eyeL, false },
+        { "cream-mask-4.png", { 347, 834 }, eyeR, false },
+        { "Spa_face_clean_bottle_mask_on_face.png", { 355, 836 }, eyeL, false },
+        { "Spa_face_clean_bottle_mask_on_face.png", { 355, 836 }, eyeR, false },
         // Hair foam and dirt lie on the head top, above the eyes.
-        {"Spa_shampoo_hair_bubbles1.png", {344, 901}, spa.hairTop, true},
-        {"Spa_shampoo_hair_bubbles1.png", {344, 901}, eyeR, false},
-        {"Spa_dirty_hair_mask.png", {356, 925}, eyeL, false},
+        { "Spa_shampoo_hair_bubbles1.png", { 344, 901 }, spa.hairTop, true },
+        { "Spa_shampoo_hair_bubbles1.png", { 344, 901 }, eyeR, false },
+        { "Spa_dirty_hair_mask.png", { 356, 925 }, eyeL, false },
         // The stained teeth sit on the character's teeth, 5 units below the mouth point.
-        {"Spa_dirty_teeth_mask.png", {366, 740}, {spa.mouth.x, spa.mouth.y - 2}, true},
+        { "Spa_dirty_teeth_mask.png", { 366, 740 }, { spa.mouth.x, spa.mouth.y - 2 }, true },
         // Body dirt on the body, not on the face.
-        {"Spa_body_dirty_mask.png", {389, 486}, {300, 560}, true},
-        {"Spa_body_dirty_mask.png", {389, 486}, spa.mouth, false},
+        { "Spa_body_dirty_mask.png", { 389, 486 }, { 300, 560 }, true },
+        { "Spa_body_dirty_mask.png", { 389, 486 }, spa.mouth, false },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.picture) + " at (" + std::to_string(c.point.x) + ", " +
-                     std::to_string(c.point.y) + ")");
+        SCOPED_TRACE(std::string(c.picture) + " at (" + std::to_string(c.point.x) + ", "
+            + std::to_string(c.point.y) + ")");
         const Surface s = renderRegistered(c.picture);
         ASSERT_TRUE(s);
         const double a = alphaAt(s.get(), c.at, c.point);
-        if (c.opaque) EXPECT_GT(a, 0.3);
-        else EXPECT_LT(a, 0.05);
+        if (c.opaque)
+            EXPECT_GT(a, 0.3);
+        else
+            EXPECT_LT(a, 0.05);
     }
 }
 
@@ -172,21 +182,22 @@ TEST(SpaPictures, HeldItemsReachWhereTheSpaTestsThem)
     for (int f = 1; f <= 5; ++f) {
         const Surface glass = renderRegistered("water animation" + std::to_string(f) + ".png");
         ASSERT_TRUE(glass);
-        EXPECT_GT(alphaAt(glass.get(), {434, 680}, {zorbu::spa.mouth.x + 8, zorbu::spa.mouth.y - 4}), 0.9) << f;
+        EXPECT_GT(alphaAt(glass.get(), { 434, 680 }, { zorbu::spa.mouth.x + 8, zorbu::spa.mouth.y - 4 }), 0.9)
+            << f;
     }
     // The tooth brush's head is 76 units left of its centre, where the spa puts its probe.
     for (int k = 1; k <= 4; ++k) {
         const Surface brush = renderRegistered("brush_" + std::to_string(k) + ".png");
         ASSERT_TRUE(brush);
-        EXPECT_GT(alphaAt(brush.get(), {0, 0}, {-76, 0}), 0.9) << k;
+        EXPECT_GT(alphaAt(brush.get(), { 0, 0 }, { -76, 0 }), 0.9) << k;
     }
     // A cucumber slice, shown with the averaged factor (1.0625 x 0.9375 design units a pixel),
     // covers an eye of the spa zorbu when it snaps onto it.
     const Surface slice = renderRegistered("cumber_1.png");
     ASSERT_TRUE(slice);
     const double r = zorbu::spa.eyeRadius;
-    for (const Vec2 d : {Vec2{r * 0.84, 0}, Vec2{-r * 0.84, 0}, Vec2{0, r}, Vec2{0, -r}})
-        EXPECT_GT(alphaAt(slice.get(), {0, 0}, d, 1.0625, 0.9375), 0.9);
+    for (const Vec2 d : { Vec2 { r * 0.84, 0 }, Vec2 { -r * 0.84, 0 }, Vec2 { 0, r }, Vec2 { 0, -r } })
+        EXPECT_GT(alphaAt(slice.get(), { 0, 0 }, d, 1.0625, 0.9375), 0.9);
     // The shower is held at 90 % of its height: its head is under the finger.
     const Surface shower = renderRegistered("Spa_shower.png");
     ASSERT_TRUE(shower);

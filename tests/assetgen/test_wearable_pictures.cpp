@@ -22,10 +22,10 @@ int height(cairo_surface_t* s) { return cairo_image_surface_get_height(s); }
 Pixel at(cairo_surface_t* s, Vec2 centre, Vec2 design)
 {
     return pixelAt(s, int(std::lround(width(s) / 2.0 + design.x - centre.x)),
-                   int(std::lround(height(s) / 2.0 - (design.y - centre.y))));
+        int(std::lround(height(s) / 2.0 - (design.y - centre.y))));
 }
 
-Vec2 up(Vec2 p, double by) { return {p.x, p.y + by}; }
+Vec2 up(Vec2 p, double by) { return { p.x, p.y + by }; }
 
 struct Worn {
     const char* pattern;
@@ -49,7 +49,7 @@ Strip strip(int count, double w, double scale, double originX, int padding)
     const double halfLength = (count * w * kHf + padding * count) / 2;
     const double row = count * w * scale + padding * (count - 1);
     const double centre = originX + halfLength;
-    return {centre - row / 2, centre + row / 2};
+    return { centre - row / 2, centre + row / 2 };
 }
 
 } // namespace
@@ -58,7 +58,7 @@ TEST(WearablePictures, ItemsLandOnTheCharacterAndLeaveTheFaceFree)
 {
     const auto& mk = zorbu::makeUp;
     const auto& du = zorbu::dressUp;
-    const Vec2 mkHair{151.0 * 768 / 320, 369.0 * 1024 / 480};
+    const Vec2 mkHair { 151.0 * 768 / 320, 369.0 * 1024 / 480 };
     for (int n = 1; n <= 10; ++n) {
         SCOPED_TRACE("item " + std::to_string(n));
         auto check = [n](const Worn& worn, Vec2 point, bool opaque, const char* what) {
@@ -66,20 +66,25 @@ TEST(WearablePictures, ItemsLandOnTheCharacterAndLeaveTheFaceFree)
             const Surface s = renderRegistered(name);
             ASSERT_TRUE(s) << name;
             const double a = at(s.get(), worn.position, point).a;
-            if (opaque) EXPECT_GT(a, 0.5) << name << ": " << what;
-            else EXPECT_LT(a, 0.05) << name << ": " << what;
+            if (opaque)
+                EXPECT_GT(a, 0.5) << name << ": " << what;
+            else
+                EXPECT_LT(a, 0.05) << name << ": " << what;
         };
-        for (const auto* pose : {&mk, &du}) {
+        for (const auto* pose : { &mk, &du }) {
             const bool isMk = pose == &mk;
-            const Worn hair{isMk ? "hair_ %d.png" : "dressUp_hair_%d.png", pose, isMk ? mkHair : Vec2{376, 894}};
-            const Worn band{isMk ? "HAIR-BAND_%d.png" : "dressUp_hair-band_%d.png", pose,
-                            isMk ? Vec2{370, 880} : Vec2{371, 947}};
-            const Worn brows{isMk ? "EyeBrow_%d.png" : "1EyeBrow_%d.png", pose, isMk ? Vec2{358, 755} : Vec2{375, 880}};
-            const Worn glasses{isMk ? "sunglasses_ (%d).png" : "sunglesse_ (%d).png", pose,
-                               isMk ? Vec2{362, 715} : Vec2{374, 863}};
-            const Worn blush{isMk ? "BLUSH_%d.png" : "dressUp_blush_%d.png", pose, isMk ? Vec2{375, 615} : Vec2{379, 800}};
+            const Worn hair { isMk ? "hair_ %d.png" : "dressUp_hair_%d.png", pose,
+                isMk ? mkHair : Vec2 { 376, 894 } };
+            const Worn band { isMk ? "HAIR-BAND_%d.png" : "dressUp_hair-band_%d.png", pose,
+                isMk ? Vec2 { 370, 880 } : Vec2 { 371, 947 } };
+            const Worn brows { isMk ? "EyeBrow_%d.png" : "1EyeBrow_%d.png", pose,
+                isMk ? Vec2 { 358, 755 } : Vec2 { 375, 880 } };
+            const Worn glasses { isMk ? "sunglasses_ (%d).png" : "sunglesse_ (%d).png", pose,
+                isMk ? Vec2 { 362, 715 } : Vec2 { 374, 863 } };
+            const Worn blush { isMk ? "BLUSH_%d.png" : "dressUp_blush_%d.png", pose,
+                isMk ? Vec2 { 375, 615 } : Vec2 { 379, 800 } };
             const double r = pose->eyeRadius;
-            for (const Vec2 eye : {pose->leftEye, pose->rightEye}) {
+            for (const Vec2 eye : { pose->leftEye, pose->rightEye }) {
                 check(hair, eye, false, "hair over an eye");
                 check(hair, up(eye, r * 1.45), false, "hair over a brow");
                 check(band, eye, false, "hair band over an eye");
@@ -88,18 +93,19 @@ TEST(WearablePictures, ItemsLandOnTheCharacterAndLeaveTheFaceFree)
             }
             check(hair, pose->mouth, false, "hair over the mouth");
             check(hair, pose->hairTop, true, "no hair on the head top");
-            for (const Vec2 cheek : {pose->leftCheek, pose->rightCheek})
+            for (const Vec2 cheek : { pose->leftCheek, pose->rightCheek })
                 check(blush, cheek, true, "no blush on a cheek");
             check(blush, pose->nose, false, "blush on the nose");
         }
         // Dress-up body items.
-        check({"Drees_%d.png", &du, {385, 537}}, du.bodyCentre, true, "no dress on the body");
-        for (const Vec2 foot : {du.leftFoot, du.rightFoot}) {
-            check({"Drees_%d.png", &du, {385, 537}}, foot, false, "dress over a foot");
-            check({"Shose_%d.png", &du, {385, 332}}, foot, true, "no shoe on a foot");
+        check({ "Drees_%d.png", &du, { 385, 537 } }, du.bodyCentre, true, "no dress on the body");
+        for (const Vec2 foot : { du.leftFoot, du.rightFoot }) {
+            check({ "Drees_%d.png", &du, { 385, 537 } }, foot, false, "dress over a foot");
+            check({ "Shose_%d.png", &du, { 385, 332 } }, foot, true, "no shoe on a foot");
         }
-        check({"dressUp_neck-boject_%d.png", &du, {369, 677}}, du.mouth, false, "necklace over the mouth");
-        check({"NAKLESS_%d.png", &mk, {359, 362}}, mk.mouth, false, "necklace over the mouth");
+        check(
+            { "dressUp_neck-boject_%d.png", &du, { 369, 677 } }, du.mouth, false, "necklace over the mouth");
+        check({ "NAKLESS_%d.png", &mk, { 359, 362 } }, mk.mouth, false, "necklace over the mouth");
     }
 }
 
@@ -110,23 +116,23 @@ TEST(WearablePictures, LensesSitOnTheCharactersIrises)
         const zorbu::Pose* pose;
         Vec2 position;
     };
-    for (const Lens& lens : {Lens{"EYE-COLOR_%d.png", &zorbu::makeUp, {361, 721}},
-                             Lens{"dressUp_Eye-Color_%d.png", &zorbu::dressUp, {375, 865}}}) {
+    for (const Lens& lens : { Lens { "EYE-COLOR_%d.png", &zorbu::makeUp, { 361, 721 } },
+             Lens { "dressUp_Eye-Color_%d.png", &zorbu::dressUp, { 375, 865 } } }) {
         for (int n = 1; n <= 10; ++n) {
             const std::string name = numbered(lens.pattern, n);
             const Surface s = renderRegistered(name);
             ASSERT_TRUE(s) << name;
-            for (double side : {-1.0, 1.0}) {
+            for (double side : { -1.0, 1.0 }) {
                 // Just inside the iris ring, beside the pupil: coloured, not the white of the eye.
                 const Vec2 eye = side < 0 ? lens.pose->leftEye : lens.pose->rightEye;
                 const double r = lens.pose->eyeRadius;
-                const Vec2 iris{eye.x - side * r * 0.084 + r * 0.45, eye.y - r * 0.12};
+                const Vec2 iris { eye.x - side * r * 0.084 + r * 0.45, eye.y - r * 0.12 };
                 const Pixel p = at(s.get(), lens.position, iris);
                 EXPECT_GT(p.a, 0.99) << name;
-                const double spread = std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b});
+                const double spread = std::max({ p.r, p.g, p.b }) - std::min({ p.r, p.g, p.b });
                 EXPECT_GT(spread, 0.15) << name << ": the lens colour is missing at the iris";
                 // The white of the eye stays white at its edge.
-                const Pixel white = at(s.get(), lens.position, {eye.x, eye.y + r * 0.85});
+                const Pixel white = at(s.get(), lens.position, { eye.x, eye.y + r * 0.85 });
                 EXPECT_GT((white.r + white.g + white.b) / 3, 0.85) << name;
             }
         }
@@ -142,18 +148,22 @@ TEST(WearablePictures, ThumbnailStripsShowTenItemsOverFourPages)
         int paddingDesign; // the scene's spacing before conversion
     };
     const Row rows[] = {
-        {"thumb_hair_thimb_ %d.png", kAvg, 130, 47},   {"thumb_HAIR-BAND_%d.png", kAvg, 145, 45},
-        {"1EyeBrow_%d.png", kAvg, 130, 47},            {"dressUp_Eye-Color_%d.png", kAvg, 130, 81},
-        {"thumb__BLUSH_%d.png", kAvg, 130, 92},        {"thumb_nackless_%d.png", kAvg, 150, 25},
-        {"sunglasses_thumb_ (%d).png", kAvg * 0.8, -35, 23}, {"thumb_dress-thumb_%d.png", kAvg, 130, 108},
-        {"thumb_shoes-thumb_%d.png", kAvg * 0.7, -150, 35},
+        { "thumb_hair_thimb_ %d.png", kAvg, 130, 47 },
+        { "thumb_HAIR-BAND_%d.png", kAvg, 145, 45 },
+        { "1EyeBrow_%d.png", kAvg, 130, 47 },
+        { "dressUp_Eye-Color_%d.png", kAvg, 130, 81 },
+        { "thumb__BLUSH_%d.png", kAvg, 130, 92 },
+        { "thumb_nackless_%d.png", kAvg, 150, 25 },
+        { "sunglasses_thumb_ (%d).png", kAvg * 0.8, -35, 23 },
+        { "thumb_dress-thumb_%d.png", kAvg, 130, 108 },
+        { "thumb_shoes-thumb_%d.png", kAvg * 0.7, -150, 35 },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.pattern);
         const Surface first = renderRegistered(numbered(row.pattern, 1));
         ASSERT_TRUE(first);
-        const Strip s = strip(10, width(first.get()), row.scale, row.originDesignX * kHf,
-                              int(row.paddingDesign * kHf));
+        const Strip s
+            = strip(10, width(first.get()), row.scale, row.originDesignX * kHf, int(row.paddingDesign * kHf));
         // The first thumbnail starts right of the "previous" arrow (design x 48) ...
         EXPECT_GT(s.left, 48 * kHf + 8);
         // ... and after three "next" steps the last one ends inside the window, left of the
@@ -182,10 +192,11 @@ TEST(WearablePictures, KindButtonsFitTheirPagedStrips)
         int paddingDesign;
         double restX; // where the strip's layer comes to rest, window units
     };
-    for (const Scene& scene : {Scene{"make-up", 7, 30.5, 53, 100 * kHf}, Scene{"dress-up", 9, 128, 54, 10 * kHf}}) {
+    for (const Scene& scene :
+        { Scene { "make-up", 7, 30.5, 53, 100 * kHf }, Scene { "dress-up", 9, 128, 54, 10 * kHf } }) {
         SCOPED_TRACE(scene.name);
         const Strip s = strip(scene.kinds, width(button.get()), kAvg, scene.originDesignX * kHf,
-                              int(scene.paddingDesign * kHf));
+            int(scene.paddingDesign * kHf));
         EXPECT_GT(scene.restX + s.left, 48 * kHf + 8);
         // Two "next" steps show the last kind fully.
         EXPECT_LT(scene.restX + s.right - 2 * kPage, 711 * kHf);

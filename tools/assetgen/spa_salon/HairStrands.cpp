@@ -6,15 +6,15 @@
 // Sizes follow from the cut rule: a strand shown with y scale s reaches 0.95 x 300 x s window units
 // from its root, so the cut table's 30 units per 0.1 of scale leave the cut end under the finger.
 
+#include "Manifest.h"
+#include "Modules.h"
+#include "Style.h"
+
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
-
-#include "Manifest.h"
-#include "Modules.h"
-#include "Style.h"
 
 namespace assetgen::spa_salon {
 
@@ -32,8 +32,8 @@ const Rgb kHairMid = rgb(0xD2D2D2);
 const Rgb kHairLine = rgb(0x9E9E9E);
 
 // The six tints of the colour bottles (the falling pieces are drawn already coloured).
-const Rgb kHairColours[6] = {rgb(0xE2B52B), rgb(0x302900), rgb(0x515187),
-                             rgb(0x541625), rgb(0x2B2B2B), rgb(0xFED100)};
+const Rgb kHairColours[6]
+    = { rgb(0xE2B52B), rgb(0x302900), rgb(0x515187), rgb(0x541625), rgb(0x2B2B2B), rgb(0xFED100) };
 
 // A lock of hair along a spine: t = 0 at the root, 1 at the tip. `offset(t)` is the spine's x offset
 // from the centre line, `halfWidth(t)` the lock's half width.
@@ -66,7 +66,7 @@ std::vector<Sample> sampleLock(const Lock& lock, double cx)
         const double dx = lock.offset(std::min(1.0, t + dt)) - lock.offset(std::max(0.0, t - dt));
         const double dy = (kTipY - kRootY) * (std::min(1.0, t + dt) - std::max(0.0, t - dt));
         const double len = std::hypot(dx, dy);
-        s.push_back({x, y, -dy / len, dx / len, lock.halfWidth(t)});
+        s.push_back({ x, y, -dy / len, dx / len, lock.halfWidth(t) });
     }
     return s;
 }
@@ -127,8 +127,8 @@ void drawLock(cairo_t* cr, const Lock& lock, double shineFrom, double shineTo)
 void drawStraight(cairo_t* cr, int frame)
 {
     // The shine runs down the strand from frame to frame: the straightener's glide.
-    const double from[] = {0.12, 0.38, 0.62};
-    const Lock lock{[](double t) { return 1.5 * std::sin(pi * t); }, straightHalfWidth};
+    const double from[] = { 0.12, 0.38, 0.62 };
+    const Lock lock { [](double t) { return 1.5 * std::sin(pi * t); }, straightHalfWidth };
     drawLock(cr, lock, from[frame], from[frame] + 0.22);
     if (frame > 0) {
         const double y = kRootY + (kTipY - kRootY) * (from[frame] + 0.1);
@@ -140,8 +140,9 @@ void drawBlown(cairo_t* cr, int frame)
 {
     // A wave travelling to the tip; amplitude grows with the distance from the root.
     const double phase = frame * pi / 2;
-    const Lock lock{[phase](double t) { return 13.0 * std::pow(t, 1.3) * std::sin(2 * pi * 0.9 * t - phase); },
-                    [](double t) { return straightHalfWidth(t) * 0.92; }};
+    const Lock lock { [phase](
+                          double t) { return 13.0 * std::pow(t, 1.3) * std::sin(2 * pi * 0.9 * t - phase); },
+        [](double t) { return straightHalfWidth(t) * 0.92; } };
     drawLock(cr, lock, 0.2, 0.45);
 }
 
@@ -156,7 +157,8 @@ void drawCurly(cairo_t* cr, int frame)
     auto point = [&](double t) {
         const double amp = 6.0 + 8.0 * std::sin(pi * std::min(1.0, t * 1.6) * 0.5);
         const double a = 2 * pi * turns * t + phase;
-        return std::pair{cx + amp * std::sin(a), kRootY - 6 - loop + (kTipY + 10 - kRootY) * t + loop * std::cos(a)};
+        return std::pair { cx + amp * std::sin(a),
+            kRootY - 6 - loop + (kTipY + 10 - kRootY) * t + loop * std::cos(a) };
     };
     const int n = 400;
     auto trace = [&](double from, double to) {
@@ -180,8 +182,7 @@ void drawCurly(cairo_t* cr, int frame)
     // Front halves: where the coil comes towards the viewer (moving down the picture).
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / n;
-        if (std::sin(2 * pi * turns * t + phase) < 0.15)
-            continue;
+        if (std::sin(2 * pi * turns * t + phase) < 0.15) continue;
         const auto [x0, y0] = point(t);
         const auto [x1, y1] = point(t + 1.0 / n);
         setColor(cr, kHairLight);
@@ -260,19 +261,19 @@ void addHairStrandPictures(Registry& registry)
 {
     for (int f = 0; f < 3; ++f)
         registry.addPicture(numbered("hair_stright_Gray_%d.png", f + 1), kStrandWidth, kStrandHeight,
-                            [f](cairo_t* cr, int, int) { drawStraight(cr, f); });
+            [f](cairo_t* cr, int, int) { drawStraight(cr, f); });
     for (int f = 0; f < 4; ++f)
         registry.addPicture(numbered("hair_blow_animation_Gray_%d.png", f + 1), kStrandWidth, kStrandHeight,
-                            [f](cairo_t* cr, int, int) { drawBlown(cr, f); });
+            [f](cairo_t* cr, int, int) { drawBlown(cr, f); });
     for (int f = 0; f < 3; ++f)
         registry.addPicture(numbered("hair_curly_Gray_%d.png", f + 1), kStrandWidth, kStrandHeight,
-                            [f](cairo_t* cr, int, int) { drawCurly(cr, f); });
+            [f](cairo_t* cr, int, int) { drawCurly(cr, f); });
 
     for (int c = 0; c < 6; ++c) {
         registry.addPicture(numbered("Hair_Color_Stright%d.png", c + 1), 64, 64,
-                            [c](cairo_t* cr, int w, int) { drawPiece(cr, w, kHairColours[c], false); });
+            [c](cairo_t* cr, int w, int) { drawPiece(cr, w, kHairColours[c], false); });
         registry.addPicture(numbered("Hair_Color_Curly%d.png", c + 1), 64, 64,
-                            [c](cairo_t* cr, int w, int) { drawPiece(cr, w, kHairColours[c], true); });
+            [c](cairo_t* cr, int w, int) { drawPiece(cr, w, kHairColours[c], true); });
     }
 
     // The stub left by the trimmer (tinted like the strand) and, the same picture, the small probe

@@ -1,11 +1,11 @@
 #include "ItemShapes.h"
 
+#include "Random.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
-
-#include "Random.h"
 
 namespace assetgen::items {
 
@@ -61,8 +61,7 @@ void soapBubble(cairo_t* cr, double cx, double cy, double r, double outline)
 
 void foamPuffs(cairo_t* cr, std::vector<Puff> puffs, std::uint64_t seed, double outline, Rgb tint)
 {
-    if (puffs.empty())
-        return;
+    if (puffs.empty()) return;
     // Larger puffs first so that the small ones sit on top of them.
     std::sort(puffs.begin(), puffs.end(), [](const Puff& a, const Puff& b) { return a.r > b.r; });
     // One outline around the whole heap first, then the puffs without outlines: a cloud, not a pile
@@ -81,8 +80,8 @@ void foamPuffs(cairo_t* cr, std::vector<Puff> puffs, std::uint64_t seed, double 
         meanR += p.r / puffs.size();
         cairo_new_path(cr);
         circle(cr, p.x, p.y, p.r);
-        cairo_pattern_t* g = cairo_pattern_create_radial(p.x - p.r * 0.3, p.y - p.r * 0.35, p.r * 0.1,
-                                                         p.x, p.y, p.r);
+        cairo_pattern_t* g
+            = cairo_pattern_create_radial(p.x - p.r * 0.3, p.y - p.r * 0.35, p.r * 0.1, p.x, p.y, p.r);
         const Rgb mid = mix(rgb(0xFAFCFF), tint, 0.8);
         const Rgb shade = mix(kFoamShade, darker(tint, 0.15), tint.r + tint.g + tint.b < 2.99 ? 0.85 : 0);
         cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
@@ -98,12 +97,12 @@ void foamPuffs(cairo_t* cr, std::vector<Puff> puffs, std::uint64_t seed, double 
     for (int i = 0; i < bubbles; ++i) {
         const auto& on = puffs[static_cast<std::size_t>(rnd.next() % puffs.size())];
         soapBubble(cr, on.x + rnd.range(-0.4, 0.4) * on.r, on.y + rnd.range(-0.4, 0.4) * on.r,
-                   meanR * rnd.range(0.3, 0.5), std::max(1.2, outline * 0.6));
+            meanR * rnd.range(0.3, 0.5), std::max(1.2, outline * 0.6));
     }
 }
 
-void foamPatch(cairo_t* cr, double cx, double cy, double rx, double ry, std::uint64_t seed,
-               double density, double outline, Rgb tint)
+void foamPatch(cairo_t* cr, double cx, double cy, double rx, double ry, std::uint64_t seed, double density,
+    double outline, Rgb tint)
 {
     Random rnd(seed);
     std::vector<Puff> puffs;
@@ -114,7 +113,7 @@ void foamPatch(cairo_t* cr, double cx, double cy, double rx, double ry, std::uin
         const double a = rnd.range(0, 2 * pi);
         const double d = std::sqrt(rnd.unit());
         const double r = base * rnd.range(0.55, 1.0) * (1.1 - 0.45 * d);
-        puffs.push_back({cx + std::cos(a) * d * (rx - r * 0.8), cy + std::sin(a) * d * (ry - r * 0.8), r});
+        puffs.push_back({ cx + std::cos(a) * d * (rx - r * 0.8), cy + std::sin(a) * d * (ry - r * 0.8), r });
     }
     foamPuffs(cr, std::move(puffs), seed, outline, tint);
 }
@@ -124,8 +123,7 @@ void waterDrop(cairo_t* cr, double cx, double cy, double height, double alpha, d
     cairo_new_path(cr);
     drop(cr, cx, cy, height);
     fillSoft(cr, lighter(palette::sky, 0.2), alpha);
-    if (alpha > 0.5)
-        strokeOutline(cr, outline, mix(palette::plum, palette::sky, 0.3));
+    if (alpha > 0.5) strokeOutline(cr, outline, mix(palette::plum, palette::sky, 0.3));
     cairo_new_path(cr);
     glossyHighlight(cr, cx - height * 0.1, cy + height * 0.08, height * 0.09, height * 0.15, 0.9 * alpha);
 }
@@ -146,18 +144,22 @@ void squeezeBottle(cairo_t* cr, double cx, double cy, double w, double h, Rgb bo
     const double top = cy - h / 2;
     const double bodyTop = top + h * 0.24;
     // Flip-top cap with a nozzle.
-    shape(cr, [&] { roundedRect(cr, cx - w * 0.11, top + h * 0.01, w * 0.22, h * 0.1, w * 0.06); }, cap,
-          kThinOutline);
-    shape(cr, [&] { roundedRect(cr, cx - w * 0.3, top + h * 0.09, w * 0.6, h * 0.18, w * 0.09); }, cap,
-          kOutline * 0.8);
+    shape(
+        cr, [&] { roundedRect(cr, cx - w * 0.11, top + h * 0.01, w * 0.22, h * 0.1, w * 0.06); }, cap,
+        kThinOutline);
+    shape(
+        cr, [&] { roundedRect(cr, cx - w * 0.3, top + h * 0.09, w * 0.6, h * 0.18, w * 0.09); }, cap,
+        kOutline * 0.8);
     cairo_new_path(cr);
     glossyHighlight(cr, cx - w * 0.13, top + h * 0.14, w * 0.1, h * 0.03, 0.7);
-    shape(cr, [&] { bottlePath(cr, cx, cy, w, h); }, body, kOutline);
+    shape(
+        cr, [&] { bottlePath(cr, cx, cy, w, h); }, body, kOutline);
     // Label.
     const double ly = bodyTop + (cy + h / 2 - bodyTop) * 0.22;
     const double lh = (cy + h / 2 - bodyTop) * 0.5;
-    shape(cr, [&] { roundedRect(cr, cx - w * 0.34, ly, w * 0.68, lh, w * 0.12); }, palette::cream,
-          kThinOutline);
+    shape(
+        cr, [&] { roundedRect(cr, cx - w * 0.34, ly, w * 0.68, lh, w * 0.12); }, palette::cream,
+        kThinOutline);
     const double mx = cx, my = ly + lh / 2, mr = std::min(w * 0.22, lh * 0.36);
     switch (labelMark) {
     case 0:
@@ -190,7 +192,7 @@ void bottleSilhouette(cairo_t* cr, double cx, double cy, double w, double h)
     setColor(cr, palette::plum, 0.28);
     cairo_fill_preserve(cr);
     cairo_save(cr);
-    const double dashes[] = {10, 8};
+    const double dashes[] = { 10, 8 };
     cairo_set_dash(cr, dashes, 2, 0);
     cairo_set_line_width(cr, 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -203,7 +205,8 @@ void sponge(cairo_t* cr, double cx, double cy, double w, double h, Rgb colour)
 {
     const double x = cx - w / 2, y = cy - h / 2;
     // Lower block face, then the lighter top face: a squashy block seen from a little above.
-    shape(cr, [&] { roundedRect(cr, x, y + h * 0.16, w, h * 0.84, h * 0.3); }, colour, kOutline * 0.8);
+    shape(
+        cr, [&] { roundedRect(cr, x, y + h * 0.16, w, h * 0.84, h * 0.3); }, colour, kOutline * 0.8);
     cairo_new_path(cr);
     roundedRect(cr, x + w * 0.05, y + h * 0.2, w * 0.9, h * 0.3, h * 0.15);
     fillFlat(cr, lighter(colour, 0.35), 0.8);
@@ -220,7 +223,8 @@ void sponge(cairo_t* cr, double cx, double cy, double w, double h, Rgb colour)
     // Foam along the top.
     std::vector<Puff> puffs;
     for (int i = 0; i < 7; ++i)
-        puffs.push_back({x + w * (0.2 + i * 0.09), y + h * (0.2 + 0.05 * std::sin(i * 2.1)), h * rnd.range(0.1, 0.15)});
+        puffs.push_back(
+            { x + w * (0.2 + i * 0.09), y + h * (0.2 + 0.05 * std::sin(i * 2.1)), h * rnd.range(0.1, 0.15) });
     foamPuffs(cr, std::move(puffs), static_cast<std::uint64_t>(w), 2.5);
 }
 
@@ -230,42 +234,48 @@ void sprayBottle(cairo_t* cr, double cx, double cy, double w, double h, Rgb body
     const Rgb fill = greyForTint ? rgb(0xF2F2F2) : body;
     const double top = cy - h / 2;
     // Trigger head: a block with a nozzle to the left and a trigger below.
-    shape(cr, [&] { roundedRect(cr, cx - w * 0.34, top + h * 0.02, w * 0.62, h * 0.16, w * 0.08); }, head,
-          kThinOutline);
-    shape(cr, [&] { roundedRect(cr, cx - w * 0.48, top + h * 0.05, w * 0.18, h * 0.07, w * 0.03); }, head,
-          kThinOutline);
-    shape(cr,
-          [&] {
-              cairo_move_to(cr, cx - w * 0.1, top + h * 0.17);
-              cairo_curve_to(cr, cx - w * 0.32, top + h * 0.2, cx - w * 0.34, top + h * 0.3, cx - w * 0.26,
-                             top + h * 0.33);
-              cairo_line_to(cr, cx - w * 0.02, top + h * 0.2);
-              cairo_close_path(cr);
-          },
-          head, kThinOutline);
-    shape(cr, [&] { roundedRect(cr, cx - w * 0.14, top + h * 0.16, w * 0.28, h * 0.12, w * 0.05); }, head,
-          kThinOutline);
+    shape(
+        cr, [&] { roundedRect(cr, cx - w * 0.34, top + h * 0.02, w * 0.62, h * 0.16, w * 0.08); }, head,
+        kThinOutline);
+    shape(
+        cr, [&] { roundedRect(cr, cx - w * 0.48, top + h * 0.05, w * 0.18, h * 0.07, w * 0.03); }, head,
+        kThinOutline);
+    shape(
+        cr,
+        [&] {
+            cairo_move_to(cr, cx - w * 0.1, top + h * 0.17);
+            cairo_curve_to(cr, cx - w * 0.32, top + h * 0.2, cx - w * 0.34, top + h * 0.3, cx - w * 0.26,
+                top + h * 0.33);
+            cairo_line_to(cr, cx - w * 0.02, top + h * 0.2);
+            cairo_close_path(cr);
+        },
+        head, kThinOutline);
+    shape(
+        cr, [&] { roundedRect(cr, cx - w * 0.14, top + h * 0.16, w * 0.28, h * 0.12, w * 0.05); }, head,
+        kThinOutline);
     // Bottle.
-    shape(cr,
-          [&] {
-              const double bt = top + h * 0.26;
-              cairo_move_to(cr, cx - w * 0.2, bt);
-              cairo_line_to(cr, cx + w * 0.2, bt);
-              cairo_curve_to(cr, cx + w * 0.42, bt + h * 0.04, cx + w * 0.46, bt + h * 0.12, cx + w * 0.46,
-                             bt + h * 0.22);
-              cairo_line_to(cr, cx + w * 0.46, cy + h / 2 - w * 0.2);
-              cairo_curve_to(cr, cx + w * 0.46, cy + h / 2, cx + w * 0.36, cy + h / 2 - 1, cx, cy + h / 2 - 1);
-              cairo_curve_to(cr, cx - w * 0.36, cy + h / 2 - 1, cx - w * 0.46, cy + h / 2, cx - w * 0.46,
-                             cy + h / 2 - w * 0.2);
-              cairo_line_to(cr, cx - w * 0.46, bt + h * 0.22);
-              cairo_curve_to(cr, cx - w * 0.46, bt + h * 0.12, cx - w * 0.42, bt + h * 0.04, cx - w * 0.2, bt);
-              cairo_close_path(cr);
-          },
-          fill, kOutline * 0.8);
+    shape(
+        cr,
+        [&] {
+            const double bt = top + h * 0.26;
+            cairo_move_to(cr, cx - w * 0.2, bt);
+            cairo_line_to(cr, cx + w * 0.2, bt);
+            cairo_curve_to(
+                cr, cx + w * 0.42, bt + h * 0.04, cx + w * 0.46, bt + h * 0.12, cx + w * 0.46, bt + h * 0.22);
+            cairo_line_to(cr, cx + w * 0.46, cy + h / 2 - w * 0.2);
+            cairo_curve_to(cr, cx + w * 0.46, cy + h / 2, cx + w * 0.36, cy + h / 2 - 1, cx, cy + h / 2 - 1);
+            cairo_curve_to(cr, cx - w * 0.36, cy + h / 2 - 1, cx - w * 0.46, cy + h / 2, cx - w * 0.46,
+                cy + h / 2 - w * 0.2);
+            cairo_line_to(cr, cx - w * 0.46, bt + h * 0.22);
+            cairo_curve_to(cr, cx - w * 0.46, bt + h * 0.12, cx - w * 0.42, bt + h * 0.04, cx - w * 0.2, bt);
+            cairo_close_path(cr);
+        },
+        fill, kOutline * 0.8);
     // A wave of liquid colour inside and a star on the label.
     const double ly = cy + h * 0.05;
-    shape(cr, [&] { roundedRect(cr, cx - w * 0.32, ly, w * 0.64, h * 0.26, w * 0.12); },
-          greyForTint ? palette::white : palette::cream, kThinOutline);
+    shape(
+        cr, [&] { roundedRect(cr, cx - w * 0.32, ly, w * 0.64, h * 0.26, w * 0.12); },
+        greyForTint ? palette::white : palette::cream, kThinOutline);
     cairo_new_path(cr);
     star(cr, cx, ly + h * 0.13, w * 0.2, w * 0.09);
     fillSoft(cr, greyForTint ? rgb(0xD0D0D0) : palette::sun);

@@ -8,7 +8,7 @@ namespace assetgen::spa_salon {
 
 void addSalonToolPictures(Registry& registry); // comb, dryer, curler, straightener, scissors ...
 void addHairStrandPictures(Registry& registry); // strands and their frames, stubs, probes, pieces
-void addSpaWashPictures(Registry& registry);   // bottles, sponges, shower, foam, dirt, drops
-void addSpaCarePictures(Registry& registry);   // creams, cucumbers, teeth, glass, steam, towel, sweat
+void addSpaWashPictures(Registry& registry); // bottles, sponges, shower, foam, dirt, drops
+void addSpaCarePictures(Registry& registry); // creams, cucumbers, teeth, glass, steam, towel, sweat
 
 } // namespace assetgen::spa_salon

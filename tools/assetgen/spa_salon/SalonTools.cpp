@@ -3,12 +3,12 @@
 // The dryer is the exception: the salon places it 330 units below its page, so its picture is tall
 // and the dryer is drawn at its top, where it shows in the page and takes taps.
 
-#include <cmath>
-#include <numbers>
-
 #include "ItemShapes.h"
 #include "Modules.h"
 #include "Style.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace assetgen::spa_salon {
 
@@ -33,24 +33,26 @@ void drawComb(cairo_t* cr, int w, int h)
     const double pitch = (handleStart - left - 12) / teeth;
     for (int i = 0; i < teeth; ++i) {
         const double x = left + 10 + i * pitch;
-        shape(cr, [&] { roundedRect(cr, x, spineBottom - 8, pitch * 0.58, toothEnd - spineBottom + 8, 4); },
-              lighter(body, 0.1), kThinOutline);
+        shape(
+            cr, [&] { roundedRect(cr, x, spineBottom - 8, pitch * 0.58, toothEnd - spineBottom + 8, 4); },
+            lighter(body, 0.1), kThinOutline);
     }
-    shape(cr,
-          [&] {
-              cairo_move_to(cr, left, top + 10);
-              cairo_curve_to(cr, left, top, left + 4, top, left + 14, top);
-              cairo_line_to(cr, right - 30, top);
-              cairo_curve_to(cr, right, top, right, top + 8, right, top + 26);
-              cairo_curve_to(cr, right, toothEnd - 10, right - 10, toothEnd, right - 30, toothEnd);
-              cairo_line_to(cr, handleStart, toothEnd);
-              cairo_curve_to(cr, handleStart - 8, toothEnd, handleStart - 10, spineBottom + 10, handleStart - 22,
-                             spineBottom);
-              cairo_line_to(cr, left + 8, spineBottom);
-              cairo_curve_to(cr, left, spineBottom, left, spineBottom - 6, left, top + 10);
-              cairo_close_path(cr);
-          },
-          body, kOutline);
+    shape(
+        cr,
+        [&] {
+            cairo_move_to(cr, left, top + 10);
+            cairo_curve_to(cr, left, top, left + 4, top, left + 14, top);
+            cairo_line_to(cr, right - 30, top);
+            cairo_curve_to(cr, right, top, right, top + 8, right, top + 26);
+            cairo_curve_to(cr, right, toothEnd - 10, right - 10, toothEnd, right - 30, toothEnd);
+            cairo_line_to(cr, handleStart, toothEnd);
+            cairo_curve_to(cr, handleStart - 8, toothEnd, handleStart - 10, spineBottom + 10,
+                handleStart - 22, spineBottom);
+            cairo_line_to(cr, left + 8, spineBottom);
+            cairo_curve_to(cr, left, spineBottom, left, spineBottom - 6, left, top + 10);
+            cairo_close_path(cr);
+        },
+        body, kOutline);
     cairo_new_path(cr);
     glossyHighlight(cr, -w * 0.08, top + 9, w * 0.26, 4, 0.7);
     // Three little hearts on the handle.
@@ -83,33 +85,39 @@ void drawDryer(cairo_t* cr, int w, int)
     cairo_stroke(cr);
     cairo_restore(cr);
     // Handle.
-    shape(cr,
-          [&] {
-              cairo_move_to(cr, 100, cy + 20);
-              cairo_line_to(cr, 170, cy + 20);
-              cairo_curve_to(cr, 172, cy + 110, 160, cy + 170, 150, 300);
-              cairo_curve_to(cr, 140, 312, 104, 312, 96, 298);
-              cairo_curve_to(cr, 92, cy + 170, 98, cy + 100, 100, cy + 20);
-              cairo_close_path(cr);
-          },
-          darker(body, 0.15), kOutline);
-    shape(cr, [&] { roundedRect(cr, 156, cy + 70, 18, 42, 8); }, palette::coral, kThinOutline);
+    shape(
+        cr,
+        [&] {
+            cairo_move_to(cr, 100, cy + 20);
+            cairo_line_to(cr, 170, cy + 20);
+            cairo_curve_to(cr, 172, cy + 110, 160, cy + 170, 150, 300);
+            cairo_curve_to(cr, 140, 312, 104, 312, 96, 298);
+            cairo_curve_to(cr, 92, cy + 170, 98, cy + 100, 100, cy + 20);
+            cairo_close_path(cr);
+        },
+        darker(body, 0.15), kOutline);
+    shape(
+        cr, [&] { roundedRect(cr, 156, cy + 70, 18, 42, 8); }, palette::coral, kThinOutline);
     // Nozzle.
-    shape(cr,
-          [&] {
-              cairo_move_to(cr, front - 10, cy - r * 0.72);
-              cairo_line_to(cr, front + 52, cy - r * 0.5);
-              cairo_curve_to(cr, front + 60, cy - r * 0.48, front + 60, cy + r * 0.48, front + 52, cy + r * 0.5);
-              cairo_line_to(cr, front - 10, cy + r * 0.72);
-              cairo_close_path(cr);
-          },
-          rgb(0x6D7FA8), kOutline);
+    shape(
+        cr,
+        [&] {
+            cairo_move_to(cr, front - 10, cy - r * 0.72);
+            cairo_line_to(cr, front + 52, cy - r * 0.5);
+            cairo_curve_to(
+                cr, front + 60, cy - r * 0.48, front + 60, cy + r * 0.48, front + 52, cy + r * 0.5);
+            cairo_line_to(cr, front - 10, cy + r * 0.72);
+            cairo_close_path(cr);
+        },
+        rgb(0x6D7FA8), kOutline);
     // Barrel.
-    shape(cr, [&] { roundedRect(cr, back, cy - r, front - back, 2 * r, r); }, body, kOutline);
+    shape(
+        cr, [&] { roundedRect(cr, back, cy - r, front - back, 2 * r, r); }, body, kOutline);
     cairo_new_path(cr);
     glossyHighlight(cr, (back + front) / 2 - 10, cy - r * 0.55, (front - back) * 0.32, 9, 0.75);
     // Air intake at the back: a round grille.
-    shape(cr, [&] { circle(cr, back + 8, cy, r * 0.78); }, palette::white, kOutline * 0.8);
+    shape(
+        cr, [&] { circle(cr, back + 8, cy, r * 0.78); }, palette::white, kOutline * 0.8);
     cairo_save(cr);
     setColor(cr, palette::plum);
     cairo_set_line_width(cr, 3);
@@ -146,7 +154,8 @@ void drawCurler(cairo_t* cr, int w, int h)
     cairo_stroke(cr);
     cairo_restore(cr);
     // Barrel with a spiral stripe.
-    shape(cr, [&] { roundedRect(cr, barrelL, cy - r, barrelR - barrelL, 2 * r, r); }, kSilver, kOutline);
+    shape(
+        cr, [&] { roundedRect(cr, barrelL, cy - r, barrelR - barrelL, 2 * r, r); }, kSilver, kOutline);
     cairo_save(cr);
     cairo_new_path(cr);
     roundedRect(cr, barrelL, cy - r, barrelR - barrelL, 2 * r, r);
@@ -163,26 +172,32 @@ void drawCurler(cairo_t* cr, int w, int h)
     roundedRect(cr, barrelL, cy - r, barrelR - barrelL, 2 * r, r);
     strokeOutline(cr, kOutline * 0.8);
     // Cool tip.
-    shape(cr, [&] { roundedRect(cr, barrelL - 14, cy - r * 0.55, 24, r * 1.1, 8); }, palette::plum,
-          kThinOutline);
+    shape(
+        cr, [&] { roundedRect(cr, barrelL - 14, cy - r * 0.55, 24, r * 1.1, 8); }, palette::plum,
+        kThinOutline);
     // Clamp lying on the barrel, with its thumb lever.
-    shape(cr,
-          [&] {
-              cairo_move_to(cr, barrelL + 20, cy - r - 4);
-              cairo_curve_to(cr, barrelL + 20, cy - r - 16, barrelR - 20, cy - r - 16, barrelR + 6, cy - r - 10);
-              cairo_line_to(cr, barrelR + 40, cy - r - 34);
-              cairo_curve_to(cr, barrelR + 48, cy - r - 38, barrelR + 56, cy - r - 28, barrelR + 48, cy - r - 22);
-              cairo_line_to(cr, barrelR + 8, cy - r + 2);
-              cairo_line_to(cr, barrelL + 24, cy - r + 4);
-              cairo_close_path(cr);
-          },
-          kSteel, kThinOutline);
+    shape(
+        cr,
+        [&] {
+            cairo_move_to(cr, barrelL + 20, cy - r - 4);
+            cairo_curve_to(
+                cr, barrelL + 20, cy - r - 16, barrelR - 20, cy - r - 16, barrelR + 6, cy - r - 10);
+            cairo_line_to(cr, barrelR + 40, cy - r - 34);
+            cairo_curve_to(
+                cr, barrelR + 48, cy - r - 38, barrelR + 56, cy - r - 28, barrelR + 48, cy - r - 22);
+            cairo_line_to(cr, barrelR + 8, cy - r + 2);
+            cairo_line_to(cr, barrelL + 24, cy - r + 4);
+            cairo_close_path(cr);
+        },
+        kSteel, kThinOutline);
     // Handle.
-    shape(cr, [&] { roundedRect(cr, barrelR - 6, cy - r * 1.1, w * 0.34, r * 2.2, r * 1.1); }, handle,
-          kOutline);
+    shape(
+        cr, [&] { roundedRect(cr, barrelR - 6, cy - r * 1.1, w * 0.34, r * 2.2, r * 1.1); }, handle,
+        kOutline);
     cairo_new_path(cr);
     glossyHighlight(cr, barrelR + w * 0.15, cy - r * 0.55, w * 0.11, 5, 0.6);
-    shape(cr, [&] { circle(cr, barrelR + 34, cy + 2, 8); }, palette::mint, kThinOutline);
+    shape(
+        cr, [&] { circle(cr, barrelR + 34, cy + 2, 8); }, palette::mint, kThinOutline);
     cairo_restore(cr);
 }
 
@@ -202,10 +217,13 @@ void drawStraightener(cairo_t* cr, int w, int h)
         cairo_line_to(cr, hinge - 60, sign * 8);
         cairo_close_path(cr);
     };
-    shape(cr, [&] { armPath(1); }, darker(arm, 0.12), kOutline);
-    shape(cr, [&] { armPath(-1); }, arm, kOutline);
+    shape(
+        cr, [&] { armPath(1); }, darker(arm, 0.12), kOutline);
+    shape(
+        cr, [&] { armPath(-1); }, arm, kOutline);
     // Heating plates peeking out between the arms.
-    shape(cr, [&] { roundedRect(cr, tip + 12, -13, w * 0.45, 26, 8); }, palette::blush, kThinOutline);
+    shape(
+        cr, [&] { roundedRect(cr, tip + 12, -13, w * 0.45, 26, 8); }, palette::blush, kThinOutline);
     cairo_save(cr);
     setColor(cr, palette::white, 0.8);
     cairo_set_line_width(cr, 3);
@@ -215,11 +233,13 @@ void drawStraightener(cairo_t* cr, int w, int h)
     }
     cairo_stroke(cr);
     cairo_restore(cr);
-    shape(cr, [&] { circle(cr, hinge - 6, 0, 13); }, kSteel, kThinOutline);
+    shape(
+        cr, [&] { circle(cr, hinge - 6, 0, 13); }, kSteel, kThinOutline);
     cairo_new_path(cr);
     glossyHighlight(cr, hinge - 100, -30, 50, 5, 0.7);
     // Power light and a little star.
-    shape(cr, [&] { circle(cr, hinge - 50, -22, 6); }, palette::coral, 2.5);
+    shape(
+        cr, [&] { circle(cr, hinge - 50, -22, 6); }, palette::coral, 2.5);
     cairo_new_path(cr);
     star(cr, hinge - 80, 24, 11, 5);
     fillSoft(cr, palette::sun);
@@ -235,21 +255,23 @@ void drawScissors(cairo_t* cr, int w, int h)
     auto blade = [&](double sign) {
         cairo_move_to(cr, px + 10, sign * 4);
         cairo_curve_to(cr, px - 40, sign * 2, -w * 0.3, sign * (-h * 0.05), -w * 0.46, sign * (-h * 0.2));
-        cairo_curve_to(cr, -w * 0.3, sign * (-h * 0.16), px - 30, sign * (-h * 0.18), px + 6, sign * (-h * 0.1));
+        cairo_curve_to(
+            cr, -w * 0.3, sign * (-h * 0.16), px - 30, sign * (-h * 0.18), px + 6, sign * (-h * 0.1));
         cairo_close_path(cr);
     };
     auto loop = [&](double sign) {
         const double lx = w * 0.3, ly = sign * h * 0.24;
         // Arm from the pivot to the loop.
-        shape(cr,
-              [&] {
-                  cairo_move_to(cr, px - 4, sign * -6);
-                  cairo_line_to(cr, lx - 24, ly - sign * 16);
-                  cairo_line_to(cr, lx - 14, ly + sign * 4);
-                  cairo_line_to(cr, px + 12, sign * 10);
-                  cairo_close_path(cr);
-              },
-              palette::sun, kThinOutline);
+        shape(
+            cr,
+            [&] {
+                cairo_move_to(cr, px - 4, sign * -6);
+                cairo_line_to(cr, lx - 24, ly - sign * 16);
+                cairo_line_to(cr, lx - 14, ly + sign * 4);
+                cairo_line_to(cr, px + 12, sign * 10);
+                cairo_close_path(cr);
+            },
+            palette::sun, kThinOutline);
         cairo_new_path(cr);
         ellipse(cr, lx, ly, 38, 30);
         ellipse(cr, lx, ly, 21, 15);
@@ -259,12 +281,15 @@ void drawScissors(cairo_t* cr, int w, int h)
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     };
     loop(-1);
-    shape(cr, [&] { blade(1); }, kSilver, kOutline);
+    shape(
+        cr, [&] { blade(1); }, kSilver, kOutline);
     loop(1);
-    shape(cr, [&] { blade(-1); }, kSilver, kOutline);
+    shape(
+        cr, [&] { blade(-1); }, kSilver, kOutline);
     cairo_new_path(cr);
     glossyHighlight(cr, -w * 0.15, -h * 0.1, w * 0.14, 4, 0.8);
-    shape(cr, [&] { circle(cr, px, 0, 10); }, palette::coral, kThinOutline);
+    shape(
+        cr, [&] { circle(cr, px, 0, 10); }, palette::coral, kThinOutline);
     cairo_restore(cr);
 }
 
@@ -276,8 +301,9 @@ void drawTrimmer(cairo_t* cr, int w, int h)
     const double headL = -w * 0.45, bodyL = -w * 0.27, bodyR = w * 0.46, r = h * 0.27;
     const Rgb body = palette::deepLilac;
     // Blade head with teeth on its left edge.
-    shape(cr, [&] { roundedRect(cr, headL + 12, -r * 1.05, bodyL - headL + 10, r * 2.1, 10); }, kSilver,
-          kOutline * 0.8);
+    shape(
+        cr, [&] { roundedRect(cr, headL + 12, -r * 1.05, bodyL - headL + 10, r * 2.1, 10); }, kSilver,
+        kOutline * 0.8);
     cairo_save(cr);
     for (int i = 0; i < 7; ++i) {
         const double y = -r * 0.92 + i * r * 0.31;
@@ -288,25 +314,29 @@ void drawTrimmer(cairo_t* cr, int w, int h)
     }
     cairo_restore(cr);
     // Body.
-    shape(cr, [&] { roundedRect(cr, bodyL, -r * 1.25, bodyR - bodyL, r * 2.5, r * 1.1); }, body, kOutline);
+    shape(
+        cr, [&] { roundedRect(cr, bodyL, -r * 1.25, bodyR - bodyL, r * 2.5, r * 1.1); }, body, kOutline);
     cairo_new_path(cr);
     glossyHighlight(cr, (bodyL + bodyR) / 2, -r * 0.75, (bodyR - bodyL) * 0.33, 6, 0.65);
     // Switch and lightning mark.
-    shape(cr, [&] { roundedRect(cr, bodyL + 40, -r * 0.4, 46, r * 0.8, r * 0.4); }, palette::white,
-          kThinOutline);
-    shape(cr, [&] { circle(cr, bodyL + 74, 0, r * 0.26); }, palette::mint, 2.5);
-    shape(cr,
-          [&] {
-              const double x = bodyR - 70;
-              cairo_move_to(cr, x + 6, -r * 0.7);
-              cairo_line_to(cr, x - 8, r * 0.05);
-              cairo_line_to(cr, x + 2, r * 0.05);
-              cairo_line_to(cr, x - 4, r * 0.7);
-              cairo_line_to(cr, x + 12, -r * 0.12);
-              cairo_line_to(cr, x + 2, -r * 0.12);
-              cairo_close_path(cr);
-          },
-          palette::sun, 2.5);
+    shape(
+        cr, [&] { roundedRect(cr, bodyL + 40, -r * 0.4, 46, r * 0.8, r * 0.4); }, palette::white,
+        kThinOutline);
+    shape(
+        cr, [&] { circle(cr, bodyL + 74, 0, r * 0.26); }, palette::mint, 2.5);
+    shape(
+        cr,
+        [&] {
+            const double x = bodyR - 70;
+            cairo_move_to(cr, x + 6, -r * 0.7);
+            cairo_line_to(cr, x - 8, r * 0.05);
+            cairo_line_to(cr, x + 2, r * 0.05);
+            cairo_line_to(cr, x - 4, r * 0.7);
+            cairo_line_to(cr, x + 12, -r * 0.12);
+            cairo_line_to(cr, x + 2, -r * 0.12);
+            cairo_close_path(cr);
+        },
+        palette::sun, 2.5);
     cairo_restore(cr);
 }
 
@@ -315,24 +345,29 @@ void drawOilBottle(cairo_t* cr, int w, int h)
     const double cx = w / 2.0;
     const Rgb glass = rgb(0xF2A93B);
     // Rubber bulb and dropper collar.
-    shape(cr, [&] { ellipse(cr, cx, h * 0.12, w * 0.16, h * 0.1); }, palette::plum, kThinOutline);
+    shape(
+        cr, [&] { ellipse(cr, cx, h * 0.12, w * 0.16, h * 0.1); }, palette::plum, kThinOutline);
     cairo_new_path(cr);
     glossyHighlight(cr, cx - w * 0.05, h * 0.08, w * 0.05, h * 0.03, 0.6);
-    shape(cr, [&] { roundedRect(cr, cx - w * 0.22, h * 0.19, w * 0.44, h * 0.13, 8); }, palette::sun, kOutline * 0.8);
+    shape(
+        cr, [&] { roundedRect(cr, cx - w * 0.22, h * 0.19, w * 0.44, h * 0.13, 8); }, palette::sun,
+        kOutline * 0.8);
     // Round bottle.
-    shape(cr,
-          [&] {
-              cairo_move_to(cr, cx - w * 0.14, h * 0.31);
-              cairo_line_to(cr, cx + w * 0.14, h * 0.31);
-              cairo_curve_to(cr, cx + w * 0.16, h * 0.4, cx + w * 0.46, h * 0.44, cx + w * 0.46, h * 0.7);
-              cairo_curve_to(cr, cx + w * 0.46, h * 0.94, cx + w * 0.3, h * 0.97, cx, h * 0.97);
-              cairo_curve_to(cr, cx - w * 0.3, h * 0.97, cx - w * 0.46, h * 0.94, cx - w * 0.46, h * 0.7);
-              cairo_curve_to(cr, cx - w * 0.46, h * 0.44, cx - w * 0.16, h * 0.4, cx - w * 0.14, h * 0.31);
-              cairo_close_path(cr);
-          },
-          glass, kOutline);
+    shape(
+        cr,
+        [&] {
+            cairo_move_to(cr, cx - w * 0.14, h * 0.31);
+            cairo_line_to(cr, cx + w * 0.14, h * 0.31);
+            cairo_curve_to(cr, cx + w * 0.16, h * 0.4, cx + w * 0.46, h * 0.44, cx + w * 0.46, h * 0.7);
+            cairo_curve_to(cr, cx + w * 0.46, h * 0.94, cx + w * 0.3, h * 0.97, cx, h * 0.97);
+            cairo_curve_to(cr, cx - w * 0.3, h * 0.97, cx - w * 0.46, h * 0.94, cx - w * 0.46, h * 0.7);
+            cairo_curve_to(cr, cx - w * 0.46, h * 0.44, cx - w * 0.16, h * 0.4, cx - w * 0.14, h * 0.31);
+            cairo_close_path(cr);
+        },
+        glass, kOutline);
     // A golden drop on a cream label.
-    shape(cr, [&] { circle(cr, cx, h * 0.71, w * 0.27); }, palette::cream, kThinOutline);
+    shape(
+        cr, [&] { circle(cr, cx, h * 0.71, w * 0.27); }, palette::cream, kThinOutline);
     cairo_new_path(cr);
     drop(cr, cx, h * 0.7, h * 0.2);
     fillSoft(cr, palette::sun);
@@ -347,7 +382,7 @@ void drawColourBottle(cairo_t* cr, int w, int h)
 {
     items::sprayBottle(cr, w / 2.0, h / 2.0, w * 0.92, h * 0.96, palette::white, false);
     // A rainbow over the label says "colours".
-    const Rgb bands[] = {palette::coral, palette::sun, palette::mint, palette::sky, palette::deepLilac};
+    const Rgb bands[] = { palette::coral, palette::sun, palette::mint, palette::sky, palette::deepLilac };
     const double cx = w / 2.0, cy = h * 0.86, r = w * 0.32;
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

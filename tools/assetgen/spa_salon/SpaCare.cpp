@@ -2,18 +2,18 @@
 // slices, four tooth brushes with their coloured foam and the spit, the glass of water with its
 // drinking frames and silhouette, the steamer, the towels and the sweat drops.
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-#include <string>
-#include <tuple>
-
 #include "ItemShapes.h"
 #include "Manifest.h"
 #include "Modules.h"
 #include "Random.h"
 #include "Style.h"
 #include "Zorbu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <tuple>
 
 namespace assetgen::spa_salon {
 
@@ -24,9 +24,9 @@ constexpr double radians(double degrees) { return degrees * pi / 180; }
 const zorbu::Pose& kSpa = zorbu::spa;
 
 // The four creams, and the tooth pastes of the four brushes, in item order.
-const Rgb kCreams[4] = {palette::mint, palette::blush, palette::sun, palette::sky};
-const Rgb kBrushColours[4] = {palette::coral, palette::sky, palette::mint, palette::sun};
-const Rgb kPastes[4] = {rgb(0xFFB3C7), rgb(0xA9DEFF), rgb(0xB5F0DC), rgb(0xFFE9A0)};
+const Rgb kCreams[4] = { palette::mint, palette::blush, palette::sun, palette::sky };
+const Rgb kBrushColours[4] = { palette::coral, palette::sky, palette::mint, palette::sun };
+const Rgb kPastes[4] = { rgb(0xFFB3C7), rgb(0xA9DEFF), rgb(0xB5F0DC), rgb(0xFFE9A0) };
 
 const Rgb kWater = rgb(0xA9E4FF);
 const Rgb kGlass = rgb(0xEAF6FF);
@@ -41,8 +41,11 @@ void drawJar(cairo_t* cr, int w, int h, int k)
     cairo_new_path(cr);
     groundShadow(cr, cx, h - 8.0, w * 0.4, 7);
     // Body.
-    shape(cr, [&] { roundedRect(cr, cx - w * 0.42, h * 0.3, w * 0.84, h * 0.64, 18); }, palette::white, kOutline);
-    shape(cr, [&] { roundedRect(cr, cx - w * 0.42, h * 0.52, w * 0.84, h * 0.2, 4); }, cream, kThinOutline);
+    shape(
+        cr, [&] { roundedRect(cr, cx - w * 0.42, h * 0.3, w * 0.84, h * 0.64, 18); }, palette::white,
+        kOutline);
+    shape(
+        cr, [&] { roundedRect(cr, cx - w * 0.42, h * 0.52, w * 0.84, h * 0.2, 4); }, cream, kThinOutline);
     // Mark on the band: leaf, heart, lemon slice or star.
     const double my = h * 0.62;
     cairo_new_path(cr);
@@ -68,16 +71,18 @@ void drawJar(cairo_t* cr, int w, int h, int k)
     }
     strokeOutline(cr, 2.5);
     // Rim and the cream dome with a swirl.
-    shape(cr, [&] { roundedRect(cr, cx - w * 0.46, h * 0.24, w * 0.92, h * 0.12, 8); }, lighter(cream, 0.3),
-          kOutline * 0.8);
-    shape(cr,
-          [&] {
-              cairo_move_to(cr, cx - w * 0.4, h * 0.26);
-              cairo_curve_to(cr, cx - w * 0.38, h * 0.08, cx - w * 0.1, h * 0.1, cx, h * 0.06);
-              cairo_curve_to(cr, cx + w * 0.1, h * 0.1, cx + w * 0.38, h * 0.08, cx + w * 0.4, h * 0.26);
-              cairo_close_path(cr);
-          },
-          lighter(cream, 0.45), kThinOutline);
+    shape(
+        cr, [&] { roundedRect(cr, cx - w * 0.46, h * 0.24, w * 0.92, h * 0.12, 8); }, lighter(cream, 0.3),
+        kOutline * 0.8);
+    shape(
+        cr,
+        [&] {
+            cairo_move_to(cr, cx - w * 0.4, h * 0.26);
+            cairo_curve_to(cr, cx - w * 0.38, h * 0.08, cx - w * 0.1, h * 0.1, cx, h * 0.06);
+            cairo_curve_to(cr, cx + w * 0.1, h * 0.1, cx + w * 0.38, h * 0.08, cx + w * 0.4, h * 0.26);
+            cairo_close_path(cr);
+        },
+        lighter(cream, 0.45), kThinOutline);
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, cx - 22, h * 0.2);
@@ -99,36 +104,40 @@ void drawCreamBrush(cairo_t* cr, int w, int h, int k)
     cairo_translate(cr, w * 0.52, h * 0.27);
     cairo_rotate(cr, radians(25));
     // Handle up (negative y), bristles down at the origin.
-    shape(cr, [&] { roundedRect(cr, -8, -88, 16, 66, 8); }, kBrushColours[(k + 1) % 4], kThinOutline);
+    shape(
+        cr, [&] { roundedRect(cr, -8, -88, 16, 66, 8); }, kBrushColours[(k + 1) % 4], kThinOutline);
     cairo_new_path(cr);
     glossyHighlight(cr, -3, -62, 3, 20, 0.7);
-    shape(cr, [&] { roundedRect(cr, -11, -28, 22, 18, 4); }, rgb(0xDDE3EE), kThinOutline);
-    shape(cr,
-          [&] {
-              cairo_move_to(cr, -12, -12);
-              cairo_line_to(cr, 12, -12);
-              cairo_curve_to(cr, 14, 6, 8, 22, 0, 30);
-              cairo_curve_to(cr, -8, 22, -14, 6, -12, -12);
-              cairo_close_path(cr);
-          },
-          palette::cream, kThinOutline);
+    shape(
+        cr, [&] { roundedRect(cr, -11, -28, 22, 18, 4); }, rgb(0xDDE3EE), kThinOutline);
+    shape(
+        cr,
+        [&] {
+            cairo_move_to(cr, -12, -12);
+            cairo_line_to(cr, 12, -12);
+            cairo_curve_to(cr, 14, 6, 8, 22, 0, 30);
+            cairo_curve_to(cr, -8, 22, -14, 6, -12, -12);
+            cairo_close_path(cr);
+        },
+        palette::cream, kThinOutline);
     // Cream on the tip.
-    shape(cr,
-          [&] {
-              cairo_move_to(cr, -11, 8);
-              cairo_curve_to(cr, -4, 12, 4, 4, 11, 8);
-              cairo_curve_to(cr, 9, 18, 6, 24, 0, 31);
-              cairo_curve_to(cr, -6, 24, -10, 18, -11, 8);
-              cairo_close_path(cr);
-          },
-          kCreams[k], 2.5);
+    shape(
+        cr,
+        [&] {
+            cairo_move_to(cr, -11, 8);
+            cairo_curve_to(cr, -4, 12, 4, 4, 11, 8);
+            cairo_curve_to(cr, 9, 18, 6, 24, 0, 31);
+            cairo_curve_to(cr, -6, 24, -10, 18, -11, 8);
+            cairo_close_path(cr);
+        },
+        kCreams[k], 2.5);
     cairo_restore(cr);
 }
 
 // The cream on the face: the face inside the head's outline, eyes and mouth left free.
 void drawCreamMask(cairo_t* cr, int w, int h, int k)
 {
-    const Vec2 at{347, 834};
+    const Vec2 at { 347, 834 };
     auto px = [&](Vec2 d) { return toPicture(d, at, w, h); };
     const Vec2 head = px(kSpa.headCentre);
     const Rgb cream = kCreams[k];
@@ -138,7 +147,7 @@ void drawCreamMask(cairo_t* cr, int w, int h, int k)
     cairo_clip(cr);
     cairo_new_path(cr);
     blob(cr, head.x, head.y + 8, kSpa.headRadius * 0.9, kSpa.headRadius * 0.82, 14, 0.08, 0.2);
-    for (const Vec2 e : {kSpa.leftEye, kSpa.rightEye}) {
+    for (const Vec2 e : { kSpa.leftEye, kSpa.rightEye }) {
         const Vec2 p = px(e);
         cairo_new_sub_path(cr);
         ellipse(cr, p.x, p.y, kSpa.eyeRadius + 12, kSpa.eyeRadius + 14);
@@ -156,7 +165,8 @@ void drawCreamMask(cairo_t* cr, int w, int h, int k)
     setColor(cr, palette::white, 0.6);
     cairo_set_line_width(cr, 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    const Vec2 swirls[] = {{272, 810}, {440, 830}, {352, 930}, {300, 930}, {420, 760}, {300, 760}};
+    const Vec2 swirls[]
+        = { { 272, 810 }, { 440, 830 }, { 352, 930 }, { 300, 930 }, { 420, 760 }, { 300, 760 } };
     for (const Vec2 s : swirls) {
         const Vec2 p = px(s);
         cairo_new_path(cr);
@@ -173,13 +183,13 @@ struct SliceLook {
     Rgb flesh;
     double seedSize;
 };
-const SliceLook kSlices[3] = {{rgb(0x3E9B4F), rgb(0xCFF3B5), 1.0},
-                              {rgb(0x5DBB63), rgb(0xE2F8C8), 1.25},
-                              {rgb(0x2F7D45), rgb(0xBEEBA4), 0.85}};
+const SliceLook kSlices[3] = { { rgb(0x3E9B4F), rgb(0xCFF3B5), 1.0 }, { rgb(0x5DBB63), rgb(0xE2F8C8), 1.25 },
+    { rgb(0x2F7D45), rgb(0xBEEBA4), 0.85 } };
 
 void drawSlice(cairo_t* cr, double cx, double cy, double r, const SliceLook& look, double turn)
 {
-    shape(cr, [&] { circle(cr, cx, cy, r); }, look.rind, r > 30 ? kOutline * 0.8 : kThinOutline);
+    shape(
+        cr, [&] { circle(cr, cx, cy, r); }, look.rind, r > 30 ? kOutline * 0.8 : kThinOutline);
     cairo_new_path(cr);
     circle(cr, cx, cy, r * 0.82);
     fillSoft(cr, look.flesh);
@@ -206,7 +216,8 @@ void drawPlate(cairo_t* cr, int w, int h)
     const double cx = w / 2.0, cy = h * 0.56;
     cairo_new_path(cr);
     groundShadow(cr, cx, cy + h * 0.3, w * 0.42, 8);
-    shape(cr, [&] { ellipse(cr, cx, cy, w * 0.47, h * 0.38); }, palette::white, kOutline * 0.8);
+    shape(
+        cr, [&] { ellipse(cr, cx, cy, w * 0.47, h * 0.38); }, palette::white, kOutline * 0.8);
     cairo_new_path(cr);
     ellipse(cr, cx, cy, w * 0.34, h * 0.25);
     fillFlat(cr, rgb(0xEFF4FF));
@@ -228,38 +239,42 @@ void drawPlate(cairo_t* cr, int w, int h)
 void drawToothBrush(cairo_t* cr, int w, int h, int k)
 {
     const double headX = w / 2.0 - 76, cy = h * 0.62;
-    shape(cr,
-          [&] {
-              cairo_move_to(cr, headX + 18, cy - 8);
-              cairo_curve_to(cr, headX + 60, cy - 9, headX + 80, cy - 3, w - 40.0, cy - 8);
-              cairo_curve_to(cr, w - 10.0, cy - 11, w - 6.0, cy + 10, w - 30.0, cy + 10);
-              cairo_curve_to(cr, headX + 80, cy + 6, headX + 60, cy + 9, headX + 18, cy + 8);
-              cairo_close_path(cr);
-          },
-          kBrushColours[k], kThinOutline);
+    shape(
+        cr,
+        [&] {
+            cairo_move_to(cr, headX + 18, cy - 8);
+            cairo_curve_to(cr, headX + 60, cy - 9, headX + 80, cy - 3, w - 40.0, cy - 8);
+            cairo_curve_to(cr, w - 10.0, cy - 11, w - 6.0, cy + 10, w - 30.0, cy + 10);
+            cairo_curve_to(cr, headX + 80, cy + 6, headX + 60, cy + 9, headX + 18, cy + 8);
+            cairo_close_path(cr);
+        },
+        kBrushColours[k], kThinOutline);
     cairo_new_path(cr);
     glossyHighlight(cr, w * 0.62, cy - 4, w * 0.18, 2.5, 0.8);
-    shape(cr, [&] { roundedRect(cr, headX - 26, cy - 8, 50, 16, 8); }, kBrushColours[k], kThinOutline);
+    shape(
+        cr, [&] { roundedRect(cr, headX - 26, cy - 8, 50, 16, 8); }, kBrushColours[k], kThinOutline);
     // Bristle tufts and a blob of paste on them.
     for (int i = 0; i < 5; ++i) {
         const double x = headX - 20 + i * 9.5;
-        shape(cr, [&] { roundedRect(cr, x, cy - 24, 7.5, 18, 3); }, i % 2 ? palette::white : rgb(0xBFE6FF), 2);
+        shape(
+            cr, [&] { roundedRect(cr, x, cy - 24, 7.5, 18, 3); }, i % 2 ? palette::white : rgb(0xBFE6FF), 2);
     }
-    shape(cr,
-          [&] {
-              cairo_move_to(cr, headX - 22, cy - 24);
-              cairo_curve_to(cr, headX - 22, cy - 36, headX - 4, cy - 30, headX + 2, cy - 38);
-              cairo_curve_to(cr, headX + 10, cy - 32, headX + 24, cy - 34, headX + 24, cy - 24);
-              cairo_close_path(cr);
-          },
-          kPastes[k], 2.5);
+    shape(
+        cr,
+        [&] {
+            cairo_move_to(cr, headX - 22, cy - 24);
+            cairo_curve_to(cr, headX - 22, cy - 36, headX - 4, cy - 30, headX + 2, cy - 38);
+            cairo_curve_to(cr, headX + 10, cy - 32, headX + 24, cy - 34, headX + 24, cy - 24);
+            cairo_close_path(cr);
+        },
+        kPastes[k], 2.5);
 }
 
 // Coloured tooth-paste foam round the mouth; round, because the spa turns it to a random angle.
 void drawToothFoam(cairo_t* cr, int w, int h, int k)
 {
     items::foamPatch(cr, w / 2.0, h / 2.0, w * 0.42, h * 0.42, 727 + static_cast<std::uint64_t>(k), 2.4,
-                     kThinOutline, kPastes[k]);
+        kThinOutline, kPastes[k]);
 }
 
 void drawSpit(cairo_t* cr, int w, int h)
@@ -269,8 +284,8 @@ void drawSpit(cairo_t* cr, int w, int h)
     blob(cr, w / 2.0, h * 0.5, w * 0.34, h * 0.3, 9, 0.22, 0.4);
     fillSoft(cr, kWater, 0.95);
     strokeOutline(cr, kThinOutline, mix(palette::plum, palette::sky, 0.3));
-    for (const auto& [x, y, s] : {std::tuple{0.16, 0.2, 18.0}, std::tuple{0.86, 0.26, 16.0},
-                                  std::tuple{0.1, 0.78, 14.0}, std::tuple{0.9, 0.8, 15.0}, std::tuple{0.5, 0.92, 12.0}})
+    for (const auto& [x, y, s] : { std::tuple { 0.16, 0.2, 18.0 }, std::tuple { 0.86, 0.26, 16.0 },
+             std::tuple { 0.1, 0.78, 14.0 }, std::tuple { 0.9, 0.8, 15.0 }, std::tuple { 0.5, 0.92, 12.0 } })
         items::waterDrop(cr, x * w, y * h, s);
     items::soapBubble(cr, w * 0.42, h * 0.45, 12, 2);
     items::soapBubble(cr, w * 0.6, h * 0.56, 8, 2);
@@ -311,7 +326,7 @@ void drawGlass(cairo_t* cr, int, int h, double level)
     setColor(cr, palette::white);
     cairo_set_line_width(cr, 10);
     cairo_stroke_preserve(cr);
-    const double dashes[] = {8, 9};
+    const double dashes[] = { 8, 9 };
     cairo_set_dash(cr, dashes, 2, 0);
     setColor(cr, palette::coral);
     cairo_stroke(cr);
@@ -333,7 +348,8 @@ void drawGlass(cairo_t* cr, int, int h, double level)
         Random rnd(static_cast<std::uint64_t>(level * 100));
         for (int i = 0; i < 4; ++i) {
             cairo_new_path(cr);
-            circle(cr, rnd.range(x0 + 16, x1 - 16), rnd.range(surface + 12, bottom - 14), rnd.range(2.5, 4.5));
+            circle(
+                cr, rnd.range(x0 + 16, x1 - 16), rnd.range(surface + 12, bottom - 14), rnd.range(2.5, 4.5));
             setColor(cr, palette::white, 0.8);
             cairo_fill(cr);
         }
@@ -365,7 +381,7 @@ void drawGlassSilhouette(cairo_t* cr, int, int h)
     setColor(cr, palette::plum, 0.28);
     cairo_fill_preserve(cr);
     cairo_save(cr);
-    const double dashes[] = {10, 8};
+    const double dashes[] = { 10, 8 };
     cairo_set_dash(cr, dashes, 2, 0);
     cairo_set_line_width(cr, 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -384,46 +400,58 @@ void drawSteamer(cairo_t* cr, int w, int h)
     // Base and bowl.
     cairo_new_path(cr);
     groundShadow(cr, cx, h - 8.0, w * 0.4, 7);
-    shape(cr, [&] { roundedRect(cr, cx - w * 0.4, h * 0.82, w * 0.8, h * 0.15, 14); }, palette::deepLilac,
-          kOutline * 0.8);
-    shape(cr,
-          [&] {
-              cairo_move_to(cr, cx - w * 0.42, h * 0.56);
-              cairo_curve_to(cr, cx - w * 0.44, h * 0.78, cx - w * 0.3, h * 0.86, cx, h * 0.86);
-              cairo_curve_to(cr, cx + w * 0.3, h * 0.86, cx + w * 0.44, h * 0.78, cx + w * 0.42, h * 0.56);
-              cairo_close_path(cr);
-          },
-          palette::white, kOutline);
-    shape(cr, [&] { roundedRect(cr, cx - w * 0.44, h * 0.5, w * 0.88, h * 0.09, 10); }, palette::mint,
-          kOutline * 0.8);
-    shape(cr, [&] { circle(cr, cx - w * 0.16, h * 0.71, 9); }, palette::coral, kThinOutline);
-    shape(cr, [&] { circle(cr, cx + w * 0.06, h * 0.71, 9); }, palette::sun, kThinOutline);
-    // Neck and the wide nozzle cone.
-    shape(cr, [&] { roundedRect(cr, cx - 11, h * 0.34, 22, h * 0.18, 8); }, rgb(0xDDE3EE), kThinOutline);
-    shape(cr,
-          [&] {
-              cairo_move_to(cr, cx - 14, h * 0.37);
-              cairo_line_to(cr, cx - w * 0.3, mouthY);
-              cairo_curve_to(cr, cx - w * 0.1, mouthY - 8, cx + w * 0.1, mouthY - 8, cx + w * 0.3, mouthY);
-              cairo_line_to(cr, cx + 14, h * 0.37);
-              cairo_close_path(cr);
-          },
-          palette::mint, kOutline * 0.8);
+    shape(
+        cr, [&] { roundedRect(cr, cx - w * 0.4, h * 0.82, w * 0.8, h * 0.15, 14); }, palette::deepLilac,
+        kOutline * 0.8);
+    shape(
+        cr,
+        [&] {
+            cairo_move_to(cr, cx - w * 0.42, h * 0.56);
+            cairo_curve_to(cr, cx - w * 0.44, h * 0.78, cx - w * 0.3, h * 0.86, cx, h * 0.86);
+            cairo_curve_to(cr, cx + w * 0.3, h * 0.86, cx + w * 0.44, h * 0.78, cx + w * 0.42, h * 0.56);
+            cairo_close_path(cr);
+        },
+        palette::white, kOutline);
+    shape(
+        cr, [&] { roundedRect(cr, cx - w * 0.44, h * 0.5, w * 0.88, h * 0.09, 10); }, palette::mint,
+        kOutline * 0.8);
+    shape(
+        cr, [&] { circle(cr, cx - w * 0.16, h * 0.71, 9); }, palette::coral, kThinOutline);
+    shape(
+        cr, [&] { circle(cr, cx + w * 0.06, h * 0.71, 9); }, palette::sun, kThinOutline);
+    // A chimney from the pot up to the steam outlet.
+    shape(
+        cr, [&] { roundedRect(cr, cx - 17, mouthY + 4, 34, h * 0.52 - mouthY, 10); }, palette::mint,
+        kOutline * 0.8);
     cairo_new_path(cr);
-    ellipse(cr, cx, mouthY - 2, w * 0.3, 7);
-    fillFlat(cr, lighter(palette::mint, 0.5));
-    strokeOutline(cr, kThinOutline);
-    // A puff of steam.
+    glossyHighlight(cr, cx - 8, h * 0.34, 4, h * 0.1, 0.8);
+    shape(
+        cr, [&] { roundedRect(cr, cx - 26, mouthY - 6, 52, 16, 8); }, palette::white, kOutline * 0.8);
+    // Steam rising from it: three puffs and two curls.
     cairo_new_path(cr);
-    blob(cr, cx - 8, mouthY - 24, 34, 17, 7, 0.25, 0.3);
-    blob(cr, cx + 22, mouthY - 30, 22, 13, 6, 0.25, 0.9);
-    fillFlat(cr, palette::white, 0.85);
+    blob(cr, cx - 6, mouthY - 20, 34, 15, 7, 0.25, 0.3);
+    blob(cr, cx + 26, mouthY - 30, 20, 12, 6, 0.25, 0.9);
+    blob(cr, cx - 34, mouthY - 34, 16, 10, 6, 0.25, 0.5);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    fillFlat(cr, palette::white, 0.92);
     strokeOutline(cr, 2.5, mix(palette::plum, palette::sky, 0.5));
+    cairo_save(cr);
+    setColor(cr, mix(palette::plum, palette::sky, 0.5));
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx - 4, mouthY - 22, 8, pi * 0.9, pi * 2.1);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx + 24, mouthY - 31, 5, pi, pi * 2.2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 void towelCloth(cairo_t* cr, double x, double y, double w, double h, Rgb colour, Rgb stripe)
 {
-    shape(cr, [&] { roundedRect(cr, x, y, w, h, 14); }, colour, kOutline * 0.8);
+    shape(
+        cr, [&] { roundedRect(cr, x, y, w, h, 14); }, colour, kOutline * 0.8);
     cairo_new_path(cr);
     cairo_rectangle(cr, x + 3, y + h * 0.62, w - 6, h * 0.12);
     fillFlat(cr, stripe);
@@ -448,9 +476,12 @@ void drawPanelTowels(cairo_t* cr, int w, int h)
     towelCloth(cr, 10, h * 0.56, w - 20.0, h * 0.4, palette::mint, palette::white);
     towelCloth(cr, 18, h * 0.2, w - 36.0, h * 0.4, palette::blush, palette::white);
     const double dx = w * 0.72, dy = h * 0.16;
-    shape(cr, [&] { ellipse(cr, dx, dy + 4, 22, 13); }, palette::sun, kThinOutline);
-    shape(cr, [&] { circle(cr, dx + 12, dy - 12, 11); }, palette::sun, kThinOutline);
-    shape(cr, [&] { ellipse(cr, dx + 25, dy - 10, 6, 3.5); }, palette::coral, 2);
+    shape(
+        cr, [&] { ellipse(cr, dx, dy + 4, 22, 13); }, palette::sun, kThinOutline);
+    shape(
+        cr, [&] { circle(cr, dx + 12, dy - 12, 11); }, palette::sun, kThinOutline);
+    shape(
+        cr, [&] { ellipse(cr, dx + 25, dy - 10, 6, 3.5); }, palette::coral, 2);
     cairo_new_path(cr);
     circle(cr, dx + 15, dy - 15, 2.2);
     fillFlat(cr, palette::plum);
@@ -537,39 +568,36 @@ void addSpaCarePictures(Registry& registry)
 {
     for (int k = 0; k < 4; ++k) {
         registry.addPicture(numbered("cream-%d.png", k + 1), 130, 120,
-                            [k](cairo_t* cr, int w, int h) { drawJar(cr, w, h, k); });
+            [k](cairo_t* cr, int w, int h) { drawJar(cr, w, h, k); });
         registry.addPicture(numbered("cream-%d_brush.png", k + 1), 130, 300,
-                            [k](cairo_t* cr, int w, int h) { drawCreamBrush(cr, w, h, k); });
+            [k](cairo_t* cr, int w, int h) { drawCreamBrush(cr, w, h, k); });
         registry.addPicture(numbered("cream-mask-%d.png", k + 1), 300, 280,
-                            [k](cairo_t* cr, int w, int h) { drawCreamMask(cr, w, h, k); });
+            [k](cairo_t* cr, int w, int h) { drawCreamMask(cr, w, h, k); });
         registry.addPicture(numbered("brush_%d.png", k + 1), 200, 56,
-                            [k](cairo_t* cr, int w, int h) { drawToothBrush(cr, w, h, k); });
+            [k](cairo_t* cr, int w, int h) { drawToothBrush(cr, w, h, k); });
         registry.addPicture(numbered("brush%d_colour_bubbles.png", k + 1), 120, 120,
-                            [k](cairo_t* cr, int w, int h) { drawToothFoam(cr, w, h, k); });
+            [k](cairo_t* cr, int w, int h) { drawToothFoam(cr, w, h, k); });
     }
 
     registry.addPicture("cumber_pleat.png", 200, 120, drawPlate);
     for (int k = 0; k < 3; ++k) {
         // On the plates; the left and the right slice of a plate lie a little turned to each other.
-        registry.addPicture(numbered("cumber_pleat_L%d.png", k + 1), 84, 84, [k](cairo_t* cr, int w, int h) {
-            drawSlice(cr, w / 2.0, h / 2.0, w * 0.45, kSlices[k], 0.2);
-        });
-        registry.addPicture(numbered("cumber_pleat_R%d.png", k + 1), 84, 84, [k](cairo_t* cr, int w, int h) {
-            drawSlice(cr, w / 2.0, h / 2.0, w * 0.45, kSlices[k], -0.25);
-        });
+        registry.addPicture(numbered("cumber_pleat_L%d.png", k + 1), 84, 84,
+            [k](cairo_t* cr, int w, int h) { drawSlice(cr, w / 2.0, h / 2.0, w * 0.45, kSlices[k], 0.2); });
+        registry.addPicture(numbered("cumber_pleat_R%d.png", k + 1), 84, 84,
+            [k](cairo_t* cr, int w, int h) { drawSlice(cr, w / 2.0, h / 2.0, w * 0.45, kSlices[k], -0.25); });
         // Held and laid on an eye (scaled by the averaged factor: about 85 x 75 design units, enough to
         // cover an eye of radius 28 with its lids).
-        registry.addPicture(numbered("cumber_%d.png", k + 1), 80, 80, [k](cairo_t* cr, int w, int h) {
-            drawSlice(cr, w / 2.0, h / 2.0, w * 0.46, kSlices[k], 0.0);
-        });
+        registry.addPicture(numbered("cumber_%d.png", k + 1), 80, 80,
+            [k](cairo_t* cr, int w, int h) { drawSlice(cr, w / 2.0, h / 2.0, w * 0.46, kSlices[k], 0.0); });
     }
 
     registry.addPicture("brush_splut.png", 130, 110, drawSpit);
     // Full glass, then the water going down the straw.
-    const double levels[] = {0.9, 0.68, 0.46, 0.24, 0.04};
+    const double levels[] = { 0.9, 0.68, 0.46, 0.24, 0.04 };
     for (int f = 0; f < 5; ++f)
         registry.addPicture(numbered("water animation%d.png", f + 1), 160, 210,
-                            [level = levels[f]](cairo_t* cr, int, int h) { drawGlass(cr, 160, h, level); });
+            [level = levels[f]](cairo_t* cr, int, int h) { drawGlass(cr, 160, h, level); });
     registry.addPicture("water animation_shedow.png", 160, 210, drawGlassSilhouette);
 
     registry.addPicture("steam-1.png", 190, 240, drawSteamer);
@@ -577,7 +605,7 @@ void addSpaCarePictures(Registry& registry)
     registry.addPicture("Spa_face_towel.png", 170, 150, drawFaceTowel);
     for (int f = 0; f < 30; ++f)
         registry.addPicture(numbered("Water_Drop%d_animation.png", f + 1), 40, 70,
-                            [f](cairo_t* cr, int w, int h) { drawSweatDrop(cr, w, h, f); });
+            [f](cairo_t* cr, int w, int h) { drawSweatDrop(cr, w, h, f); });
 }
 
 } // namespace assetgen::spa_salon

@@ -5,17 +5,17 @@
 // Every overlay is shown centred on its scene position with one pixel per design unit, so its
 // features are drawn at toPicture() of the spa pose's feature points.
 
-#include <cmath>
-#include <functional>
-#include <numbers>
-#include <tuple>
-#include <vector>
-
 #include "ItemShapes.h"
 #include "Modules.h"
 #include "Random.h"
 #include "Style.h"
 #include "Zorbu.h"
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <tuple>
+#include <vector>
 
 namespace assetgen::spa_salon {
 
@@ -46,19 +46,17 @@ struct Disc {
     }
 };
 
-Disc headIn(const Placement& p) { return {p.px(kSpa.headCentre), kSpa.headRadius}; }
+Disc headIn(const Placement& p) { return { p.px(kSpa.headCentre), kSpa.headRadius }; }
 
 // Random puffs whose centres satisfy `inside`, for foam that follows a shape.
 std::vector<items::Puff> scatterPuffs(const std::function<bool(double, double)>& inside, double x0, double y0,
-                                      double x1, double y1, int count, double rMin, double rMax,
-                                      std::uint64_t seed)
+    double x1, double y1, int count, double rMin, double rMax, std::uint64_t seed)
 {
     Random rnd(seed);
     std::vector<items::Puff> puffs;
     for (int tries = 0; tries < count * 40 && static_cast<int>(puffs.size()) < count; ++tries) {
         const double x = rnd.range(x0, x1), y = rnd.range(y0, y1);
-        if (inside(x, y))
-            puffs.push_back({x, y, rnd.range(rMin, rMax)});
+        if (inside(x, y)) puffs.push_back({ x, y, rnd.range(rMin, rMax) });
     }
     return puffs;
 }
@@ -109,9 +107,9 @@ struct BottleLook {
     Rgb cap;
     int mark;
 };
-const BottleLook kShampoo{palette::coral, palette::sun, 0};
-const BottleLook kFaceWash{palette::mint, palette::white, 1};
-const BottleLook kBodyWash{palette::sky, palette::coral, 2};
+const BottleLook kShampoo { palette::coral, palette::sun, 0 };
+const BottleLook kFaceWash { palette::mint, palette::white, 1 };
+const BottleLook kBodyWash { palette::sky, palette::coral, 2 };
 
 constexpr int kBottleW = 110;
 constexpr int kBottleH = 170;
@@ -125,9 +123,8 @@ void addBottle(Registry& registry, const std::string& name, const BottleLook& lo
 
 void addSilhouette(Registry& registry, const std::string& name)
 {
-    registry.addPicture(name, kBottleW, kBottleH, [](cairo_t* cr, int w, int h) {
-        items::bottleSilhouette(cr, w / 2.0, h / 2.0, w - 8.0, h - 6.0);
-    });
+    registry.addPicture(name, kBottleW, kBottleH,
+        [](cairo_t* cr, int w, int h) { items::bottleSilhouette(cr, w / 2.0, h / 2.0, w - 8.0, h - 6.0); });
 }
 
 void drawShower(cairo_t* cr, int w, int h)
@@ -148,29 +145,33 @@ void drawShower(cairo_t* cr, int w, int h)
     setColor(cr, chrome);
     cairo_set_line_width(cr, 13);
     cairo_stroke_preserve(cr);
-    const double dashes[] = {4, 6};
+    const double dashes[] = { 4, 6 };
     cairo_set_dash(cr, dashes, 2, 0);
     setColor(cr, rgb(0xAFB8C8));
     cairo_set_line_width(cr, 13);
     cairo_stroke(cr);
     cairo_restore(cr);
     // Handle.
-    shape(cr,
-          [&] {
-              cairo_move_to(cr, cx - 16, h * 0.2);
-              cairo_line_to(cr, cx + 16, h * 0.2);
-              cairo_line_to(cr, cx + 13, h * 0.64);
-              cairo_curve_to(cr, cx + 12, h * 0.67, cx - 12, h * 0.67, cx - 13, h * 0.64);
-              cairo_close_path(cr);
-          },
-          palette::white, kOutline * 0.8);
+    shape(
+        cr,
+        [&] {
+            cairo_move_to(cr, cx - 16, h * 0.2);
+            cairo_line_to(cr, cx + 16, h * 0.2);
+            cairo_line_to(cr, cx + 13, h * 0.64);
+            cairo_curve_to(cr, cx + 12, h * 0.67, cx - 12, h * 0.67, cx - 13, h * 0.64);
+            cairo_close_path(cr);
+        },
+        palette::white, kOutline * 0.8);
     cairo_new_path(cr);
     glossyHighlight(cr, cx - 6, h * 0.4, 4, h * 0.12, 0.9);
-    shape(cr, [&] { roundedRect(cr, cx - 17, h * 0.36, 34, 14, 6); }, palette::sky, kThinOutline);
+    shape(
+        cr, [&] { roundedRect(cr, cx - 17, h * 0.36, 34, 14, 6); }, palette::sky, kThinOutline);
     // Rose: a round head facing the viewer, a chrome ring round a blue face full of holes.
     const double ry = h * 0.125, rr = w * 0.44;
-    shape(cr, [&] { circle(cr, cx, ry, rr); }, chrome, kOutline * 0.8);
-    shape(cr, [&] { circle(cr, cx, ry, rr * 0.74); }, palette::sky, kThinOutline);
+    shape(
+        cr, [&] { circle(cr, cx, ry, rr); }, chrome, kOutline * 0.8);
+    shape(
+        cr, [&] { circle(cr, cx, ry, rr * 0.74); }, palette::sky, kThinOutline);
     cairo_new_path(cr);
     circle(cr, cx, ry, 3);
     fillFlat(cr, palette::plum, 0.8);
@@ -189,8 +190,8 @@ void drawSoapDrops(cairo_t* cr, int w, int h)
 {
     // A squirt of pearly gel: three round dollops and two small ones.
     const Rgb gel = rgb(0xF6E7FF);
-    const double spots[][3] = {{0.3, 0.58, 0.2}, {0.58, 0.5, 0.24}, {0.8, 0.66, 0.14}, {0.12, 0.35, 0.08},
-                               {0.48, 0.18, 0.09}};
+    const double spots[][3] = { { 0.3, 0.58, 0.2 }, { 0.58, 0.5, 0.24 }, { 0.8, 0.66, 0.14 },
+        { 0.12, 0.35, 0.08 }, { 0.48, 0.18, 0.09 } };
     for (const auto& s : spots) {
         const double x = s[0] * w, y = s[1] * h, r = s[2] * w;
         cairo_new_path(cr);
@@ -213,19 +214,18 @@ void drawBubbles(cairo_t* cr, int w, int h)
 // Foam on the top of the head, over the hair dirt.
 void drawHairFoam(cairo_t* cr, int w, int h)
 {
-    const Placement at{{344, 901}, w, h};
+    const Placement at { { 344, 901 }, w, h };
     const Disc head = headIn(at);
     // The foam lies on the head above the eyes; the head is tilted, so the line is too.
     const double slope = std::tan(radians(kSpa.tilt));
-    auto line = [&](double x) { return at.px({0, 930}).y + (x - head.c.x) * -slope; };
+    auto line = [&](double x) { return at.px({ 0, 930 }).y + (x - head.c.x) * -slope; };
     auto inside = [&](double x, double y) { return head.contains(x, y, -8) && y < line(x) - 14; };
     auto puffs = scatterPuffs(inside, 0, 0, w, h, 60, 17, 28, 901);
     // A few puffs poke out past the outline, so the foam sits on the head rather than in it.
     for (int i = 0; i < 12; ++i) {
-        const double a = radians(-165 + i * 150.0 / 11) ;
+        const double a = radians(-165 + i * 150.0 / 11);
         const double x = head.c.x + std::cos(a) * (head.r + 4), y = head.c.y + std::sin(a) * (head.r + 4);
-        if (y < line(x) - 6)
-            puffs.push_back({x, y, 20});
+        if (y < line(x) - 6) puffs.push_back({ x, y, 20 });
     }
     items::foamPuffs(cr, std::move(puffs), 9011);
 }
@@ -233,20 +233,16 @@ void drawHairFoam(cairo_t* cr, int w, int h)
 // Foam on the face: cheeks, forehead and chin, leaving the eyes, the nose and the mouth free.
 void drawFaceFoam(cairo_t* cr, int w, int h)
 {
-    const Placement at{{355, 836}, w, h};
+    const Placement at { { 355, 836 }, w, h };
     const Disc head = headIn(at);
-    const Vec2 eyes[] = {at.px(kSpa.leftEye), at.px(kSpa.rightEye)};
+    const Vec2 eyes[] = { at.px(kSpa.leftEye), at.px(kSpa.rightEye) };
     const Vec2 mouth = at.px(kSpa.mouth), nose = at.px(kSpa.nose);
     auto inside = [&](double x, double y) {
-        if (!head.contains(x, y, -22))
-            return false;
+        if (!head.contains(x, y, -22)) return false;
         for (const auto& e : eyes)
-            if (std::hypot(x - e.x, y - e.y) < kSpa.eyeRadius + 30)
-                return false;
-        if (std::hypot(x - nose.x, y - nose.y) < 22)
-            return false;
-        if (std::abs(x - mouth.x) < kSpa.mouthWidth * 0.7 && std::abs(y - mouth.y - 8) < 36)
-            return false;
+            if (std::hypot(x - e.x, y - e.y) < kSpa.eyeRadius + 30) return false;
+        if (std::hypot(x - nose.x, y - nose.y) < 22) return false;
+        if (std::abs(x - mouth.x) < kSpa.mouthWidth * 0.7 && std::abs(y - mouth.y - 8) < 36) return false;
         return y > head.c.y - head.r * 0.75; // not on the top of the head: that is the shampoo's
     };
     items::foamPuffs(cr, scatterPuffs(inside, 0, 0, w, h, 110, 15, 24, 836), 8361);
@@ -254,7 +250,7 @@ void drawFaceFoam(cairo_t* cr, int w, int h)
 
 void drawHairDirt(cairo_t* cr, int w, int h)
 {
-    const Placement at{{356, 925}, w, h};
+    const Placement at { { 356, 925 }, w, h };
     const Disc head = headIn(at);
     cairo_save(cr);
     cairo_new_path(cr);
@@ -266,14 +262,14 @@ void drawHairDirt(cairo_t* cr, int w, int h)
         const double a = radians(-160 + i * 140.0 / 8 + rnd.range(-6, 6));
         const double d = head.r * rnd.range(0.62, 0.9);
         smudge(cr, head.c.x + std::cos(a) * d, head.c.y + std::sin(a) * d, rnd.range(24, 34), kDust,
-               rnd.next(), 0.7);
+            rnd.next(), 0.7);
     }
     cairo_restore(cr);
     // ... with mud splats on them, a leaf and a twig caught in the fur.
-    mudSplat(cr, at.px({292, 944}).x, at.px({292, 944}).y, 20, 1);
-    mudSplat(cr, at.px({372, 972}).x, at.px({372, 972}).y, 17, 2);
-    mudSplat(cr, at.px({440, 935}).x, at.px({440, 935}).y, 14, 3);
-    const Vec2 leaf = at.px({335, 975});
+    mudSplat(cr, at.px({ 292, 944 }).x, at.px({ 292, 944 }).y, 20, 1);
+    mudSplat(cr, at.px({ 372, 972 }).x, at.px({ 372, 972 }).y, 17, 2);
+    mudSplat(cr, at.px({ 440, 935 }).x, at.px({ 440, 935 }).y, 14, 3);
+    const Vec2 leaf = at.px({ 335, 975 });
     cairo_save(cr);
     cairo_translate(cr, leaf.x, leaf.y);
     cairo_rotate(cr, -0.6);
@@ -288,7 +284,7 @@ void drawHairDirt(cairo_t* cr, int w, int h)
     cairo_line_to(cr, 14, 0);
     strokeOutline(cr, 2);
     cairo_restore(cr);
-    const Vec2 twig = at.px({405, 960});
+    const Vec2 twig = at.px({ 405, 960 });
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, twig.x - 20, twig.y + 8);
@@ -307,15 +303,16 @@ void drawHairDirt(cairo_t* cr, int w, int h)
 
 void drawFaceDirt(cairo_t* cr, int w, int h)
 {
-    const Placement at{{352, 825}, w, h};
+    const Placement at { { 352, 825 }, w, h };
     const Disc head = headIn(at);
     cairo_save(cr);
     cairo_new_path(cr);
     circle(cr, head.c.x, head.c.y, head.r - 4);
     cairo_clip(cr);
     // Smudges on the cheeks, the forehead between the eyes and the chin; the eyes stay clean.
-    const Vec2 spots[] = {{262, 820}, {452, 850}, {352, 925}, {300, 745}, {430, 770}, {240, 880}};
-    const double sizes[] = {30, 28, 24, 22, 22, 18};
+    const Vec2 spots[]
+        = { { 262, 820 }, { 452, 850 }, { 352, 925 }, { 300, 745 }, { 430, 770 }, { 240, 880 } };
+    const double sizes[] = { 30, 28, 24, 22, 22, 18 };
     for (int i = 0; i < 6; ++i) {
         const Vec2 p = at.px(spots[i]);
         smudge(cr, p.x, p.y, sizes[i], kDust, 800 + i, 0.72);
@@ -325,11 +322,11 @@ void drawFaceDirt(cairo_t* cr, int w, int h)
 
 void drawFaceSpots(cairo_t* cr, int w, int h)
 {
-    const Placement at{{376, 774}, w, h};
+    const Placement at { { 376, 774 }, w, h };
     // Red spots on the cheeks and chin, a few brown freckles on the nose.
-    const Vec2 spots[] = {{262, 790}, {288, 770}, {270, 760}, {440, 800}, {468, 812}, {452, 784},
-                          {330, 716}, {405, 722}, {305, 800}};
-    const double r[] = {8, 7, 5.5, 8, 6.5, 5.5, 6, 6.5, 5};
+    const Vec2 spots[] = { { 262, 790 }, { 288, 770 }, { 270, 760 }, { 440, 800 }, { 468, 812 }, { 452, 784 },
+        { 330, 716 }, { 405, 722 }, { 305, 800 } };
+    const double r[] = { 8, 7, 5.5, 8, 6.5, 5.5, 6, 6.5, 5 };
     for (int i = 0; i < 9; ++i) {
         const Vec2 p = at.px(spots[i]);
         cairo_new_path(cr);
@@ -343,7 +340,8 @@ void drawFaceSpots(cairo_t* cr, int w, int h)
         circle(cr, p.x - r[i] * 0.3, p.y - r[i] * 0.35, r[i] * 0.3);
         fillFlat(cr, palette::white, 0.8);
     }
-    for (const Vec2 f : {Vec2{343, 845}, Vec2{366, 850}, Vec2{352, 858}, Vec2{333, 830}, Vec2{378, 835}}) {
+    for (const Vec2 f :
+        { Vec2 { 343, 845 }, Vec2 { 366, 850 }, Vec2 { 352, 858 }, Vec2 { 333, 830 }, Vec2 { 378, 835 } }) {
         const Vec2 p = at.px(f);
         cairo_new_path(cr);
         circle(cr, p.x, p.y, 3.2);
@@ -354,8 +352,8 @@ void drawFaceSpots(cairo_t* cr, int w, int h)
 
 void drawDarkCircles(cairo_t* cr, int w, int h)
 {
-    const Placement at{{348, 876}, w, h};
-    for (const Vec2 e : {kSpa.leftEye, kSpa.rightEye}) {
+    const Placement at { { 348, 876 }, w, h };
+    for (const Vec2 e : { kSpa.leftEye, kSpa.rightEye }) {
         const Vec2 p = at.px(e);
         cairo_save(cr);
         cairo_translate(cr, p.x, p.y);
@@ -367,8 +365,8 @@ void drawDarkCircles(cairo_t* cr, int w, int h)
         cairo_arc_negative(cr, 0, r * 0.1, r + 2, radians(160), radians(20));
         cairo_close_path(cr);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, r * 0.5, 0, r + 16);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0.36, 0.28, 0.45, 0.75);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0.36, 0.28, 0.45, 0.25);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0.3, 0.22, 0.4, 0.85);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.3, 0.22, 0.4, 0.35);
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
@@ -381,22 +379,23 @@ void drawDarkCircles(cairo_t* cr, int w, int h)
 
 void drawBodyDirt(cairo_t* cr, int w, int h)
 {
-    const Placement at{{389, 486}, w, h};
+    const Placement at { { 389, 486 }, w, h };
     const Vec2 c = at.px(kSpa.bodyCentre);
     cairo_save(cr);
     cairo_new_path(cr);
     ellipse(cr, c.x, c.y, kSpa.bodyRadiusX - 6, kSpa.bodyRadiusY - 6);
     cairo_clip(cr);
-    const Vec2 spots[] = {{300, 560}, {445, 600}, {330, 420}, {470, 470}, {380, 330}, {265, 470},
-                          {430, 380}, {370, 520}};
-    const double sizes[] = {36, 30, 34, 30, 28, 24, 26, 22};
+    const Vec2 spots[] = { { 300, 560 }, { 445, 600 }, { 330, 420 }, { 470, 470 }, { 380, 330 }, { 265, 470 },
+        { 430, 380 }, { 370, 520 } };
+    const double sizes[] = { 36, 30, 34, 30, 28, 24, 26, 22 };
     for (int i = 0; i < 8; ++i) {
         const Vec2 p = at.px(spots[i]);
         smudge(cr, p.x, p.y, sizes[i], kDust, 480 + i, 0.7);
     }
     cairo_restore(cr);
-    for (const auto& [d, r, s] : {std::tuple{Vec2{320, 600}, 16.0, 11}, std::tuple{Vec2{455, 420}, 18.0, 12},
-                                  std::tuple{Vec2{350, 360}, 13.0, 13}, std::tuple{Vec2{420, 540}, 11.0, 14}}) {
+    for (const auto& [d, r, s] :
+        { std::tuple { Vec2 { 320, 600 }, 16.0, 11 }, std::tuple { Vec2 { 455, 420 }, 18.0, 12 },
+            std::tuple { Vec2 { 350, 360 }, 13.0, 13 }, std::tuple { Vec2 { 420, 540 }, 11.0, 14 } }) {
         const Vec2 p = at.px(d);
         mudSplat(cr, p.x, p.y, r, static_cast<std::uint64_t>(s));
     }
@@ -406,7 +405,7 @@ void drawDirtyTeeth(cairo_t* cr, int w, int h)
 {
     // The same open smile as the character's, clipped to its teeth, with yellow stains and brown
     // spots; the overlay is centred 5 units below the mouth point.
-    const Placement at{{366, 740}, w, h};
+    const Placement at { { 366, 740 }, w, h };
     const Vec2 m = at.px(kSpa.mouth);
     const double mw = kSpa.mouthWidth, mh = mw * 0.55;
     cairo_save(cr);
@@ -426,7 +425,8 @@ void drawDirtyTeeth(cairo_t* cr, int w, int h)
     cairo_rectangle(cr, -mw, -mh, 2 * mw, 2 * mh);
     fillFlat(cr, rgb(0xE9CF7A), 0.85);
     cairo_new_path(cr);
-    for (const auto& [x, r] : {std::pair{-0.25, 4.5}, std::pair{-0.05, 3.5}, std::pair{0.16, 5.0}, std::pair{0.3, 3.0}}) {
+    for (const auto& [x, r] : { std::pair { -0.25, 4.5 }, std::pair { -0.05, 3.5 }, std::pair { 0.16, 5.0 },
+             std::pair { 0.3, 3.0 } }) {
         cairo_new_path(cr);
         circle(cr, x * mw, mh * 0.04, r);
         fillFlat(cr, rgb(0x9A6B3F), 0.9);
@@ -455,9 +455,9 @@ void addSpaWashPictures(Registry& registry)
     addSilhouette(registry, "Spa_face_clean_bottle_shadow.png");
     addSilhouette(registry, "Spa_body_clean_bttle_shadow.png");
 
-    const std::pair<const char*, Rgb> sponges[] = {{"Spa_shampoo_bottle_sponge.png", palette::blush},
-                                                   {"Spa_face_clean_bottle_sponge.png", palette::mint},
-                                                   {"Spa_body_clean_bottle_sponge.png", palette::sky}};
+    const std::pair<const char*, Rgb> sponges[] = { { "Spa_shampoo_bottle_sponge.png", palette::blush },
+        { "Spa_face_clean_bottle_sponge.png", palette::mint },
+        { "Spa_body_clean_bottle_sponge.png", palette::sky } };
     for (const auto& [name, colour] : sponges)
         registry.addPicture(name, 150, 110, [colour](cairo_t* cr, int w, int h) {
             items::sponge(cr, w / 2.0, h / 2.0 + 4, w - 10.0, h - 16.0, colour);

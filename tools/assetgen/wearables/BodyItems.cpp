@@ -1,11 +1,11 @@
 // Necklaces (and bows and bow ties, the "neck objects"), dresses and shoes, drawn on the pose's
 // neck, body and feet.
 
+#include "Parts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "Parts.h"
 
 namespace assetgen::wearables {
 
@@ -23,7 +23,7 @@ struct Chain {
     Vec2 at(double t) const // t = 0 left end, 1 right end, along the lower half
     {
         const double a = pi - t * pi;
-        return {centre.x + std::cos(a) * rx, centre.y + std::sin(a) * ry};
+        return { centre.x + std::cos(a) * rx, centre.y + std::sin(a) * ry };
     }
     Vec2 bottom() const { return at(0.5); }
 };
@@ -35,8 +35,8 @@ Chain chainOf(const View& view, const zorbu::Pose& pose)
     const double r = pose.headRadius;
     // Height of the head's lower outline at x = rx from its centre (design units, y up).
     const double tuck = pose.headCentre.y - std::sqrt(std::max(0.0, r * r - rx * rx));
-    const Vec2 c = view.px({pose.headCentre.x, tuck + 2});
-    return {c, rx, w * 0.45};
+    const Vec2 c = view.px({ pose.headCentre.x, tuck + 2 });
+    return { c, rx, w * 0.45 };
 }
 
 void strokeChain(cairo_t* cr, const Chain& chain, double width, Rgb colour, double ol)
@@ -74,17 +74,18 @@ void beads(cairo_t* cr, const Chain& chain, int count, double r, double ol, cons
 
 void bowTie(cairo_t* cr, Vec2 c, double s, Rgb colour, double ol, bool dots)
 {
-    for (double side : {-1.0, 1.0}) {
+    for (double side : { -1.0, 1.0 }) {
         cairo_new_path(cr);
         cairo_move_to(cr, c.x, c.y);
         cairo_line_to(cr, c.x + side * s, c.y - s * 0.55);
-        cairo_curve_to(cr, c.x + side * s * 1.1, c.y - s * 0.2, c.x + side * s * 1.1, c.y + s * 0.2, c.x + side * s,
-                       c.y + s * 0.55);
+        cairo_curve_to(cr, c.x + side * s * 1.1, c.y - s * 0.2, c.x + side * s * 1.1, c.y + s * 0.2,
+            c.x + side * s, c.y + s * 0.55);
         cairo_close_path(cr);
         fillSoft(cr, colour);
         strokeOutline(cr, ol);
         if (dots)
-            for (const auto& [dx, dy] : {std::pair{0.55, -0.15}, std::pair{0.8, 0.2}, std::pair{0.45, 0.25}}) {
+            for (const auto& [dx, dy] :
+                { std::pair { 0.55, -0.15 }, std::pair { 0.8, 0.2 }, std::pair { 0.45, 0.25 } }) {
                 cairo_new_path(cr);
                 circle(cr, c.x + side * s * dx, c.y + s * dy, s * 0.08);
                 fillFlat(cr, palette::white);
@@ -104,7 +105,7 @@ void drawNecklace(cairo_t* cr, const View& view, const zorbu::Pose& pose, int it
     const Rgb gold = rgb(0xF5C542);
     switch (item) {
     case 1: {
-        const Rgb pearl[] = {rgb(0xFFF8F0)};
+        const Rgb pearl[] = { rgb(0xFFF8F0) };
         beads(cr, chain, 15, s * 0.28, ol, pearl, 1);
         break;
     }
@@ -119,7 +120,8 @@ void drawNecklace(cairo_t* cr, const View& view, const zorbu::Pose& pose, int it
         strokeOutline(cr, ol);
         break;
     case 4: {
-        const Rgb rainbow[] = {palette::coral, palette::sun, palette::mint, palette::sky, palette::deepLilac};
+        const Rgb rainbow[]
+            = { palette::coral, palette::sun, palette::mint, palette::sky, palette::deepLilac };
         beads(cr, chain, 11, s * 0.38, ol, rainbow, 5);
         break;
     }
@@ -136,7 +138,7 @@ void drawNecklace(cairo_t* cr, const View& view, const zorbu::Pose& pose, int it
     case 7:
         for (int i = 0; i < 9; ++i) {
             const Vec2 p = chain.at((i + 0.5) / 9);
-            const Rgb petals[] = {palette::blush, palette::sun, palette::white};
+            const Rgb petals[] = { palette::blush, palette::sun, palette::white };
             flower(cr, p.x, p.y, s * 0.5, petals[i % 3], ol * 0.8);
         }
         break;
@@ -148,7 +150,7 @@ void drawNecklace(cairo_t* cr, const View& view, const zorbu::Pose& pose, int it
         gem(cr, chain.bottom().x, chain.bottom().y + s * 0.45, s * 0.6, palette::sky, ol);
         break;
     default: {
-        const Rgb candy[] = {palette::blush, palette::mint, palette::sun, palette::white};
+        const Rgb candy[] = { palette::blush, palette::mint, palette::sun, palette::white };
         beads(cr, chain, 13, s * 0.3, ol, candy, 4);
         cairo_new_path(cr);
         circle(cr, chain.bottom().x, chain.bottom().y + s * 0.55, s * 0.5);
@@ -170,27 +172,29 @@ struct DressLook {
     int pattern; // 0 plain, 1 dots, 2 flowers, 3 stripes, 4 hearts, 5 stars, 6 buttons, 7 layers, 8 collar
     double flare; // hem half width in body radii
 };
-const DressLook kDresses[10] = {{palette::blush, palette::white, 5, 1.45},   {palette::sky, palette::white, 1, 1.25},
-                                {palette::sun, palette::white, 2, 1.3},      {palette::mint, palette::white, 3, 1.2},
-                                {palette::coral, palette::white, 4, 1.3},    {palette::deepLilac, palette::sun, 5, 1.5},
-                                {rgb(0xFF9F43), palette::cream, 6, 1.15},    {rgb(0xFF8FC2), palette::sun, 7, 1.45},
-                                {palette::white, palette::sky, 8, 1.2},      {palette::cream, rgb(0xF5C542), 5, 1.35}};
+const DressLook kDresses[10]
+    = { { palette::blush, palette::white, 5, 1.45 }, { palette::sky, palette::white, 1, 1.25 },
+          { palette::sun, palette::white, 2, 1.3 }, { palette::mint, palette::white, 3, 1.2 },
+          { palette::coral, palette::white, 4, 1.3 }, { palette::deepLilac, palette::sun, 5, 1.5 },
+          { rgb(0xFF9F43), palette::cream, 6, 1.15 }, { rgb(0xFF8FC2), palette::sun, 7, 1.45 },
+          { palette::white, palette::sky, 8, 1.2 }, { palette::cream, rgb(0xF5C542), 5, 1.35 } };
 
 void dressPath(cairo_t* cr, const View& view, const zorbu::Pose& pose, double flare)
 {
     const double rx = pose.bodyRadiusX, ry = pose.bodyRadiusY;
     const Vec2 b = pose.bodyCentre;
-    auto p = [&](double x, double y) { return view.px({b.x + x * rx, b.y + y * ry}); };
+    auto p = [&](double x, double y) { return view.px({ b.x + x * rx, b.y + y * ry }); };
     const Vec2 neckL = p(-0.3, 0.92), neckR = p(0.3, 0.92), neckMid = p(0, 0.8);
     const Vec2 shoulderL = p(-0.72, 0.72), shoulderR = p(0.72, 0.72);
     const Vec2 waistL = p(-0.78, 0.2), waistR = p(0.78, 0.2);
     const Vec2 hemL = p(-flare, -0.86), hemR = p(flare, -0.86);
     cairo_move_to(cr, neckL.x, neckL.y);
-    cairo_curve_to(cr, neckL.x + (neckMid.x - neckL.x) * 0.4, neckMid.y, neckR.x - (neckR.x - neckMid.x) * 0.4,
-                   neckMid.y, neckR.x, neckR.y);
-    cairo_curve_to(cr, neckR.x + rx * 0.2, neckR.y, shoulderR.x, shoulderR.y - ry * 0.05, shoulderR.x, shoulderR.y);
-    cairo_curve_to(cr, shoulderR.x + rx * 0.06, shoulderR.y + ry * 0.2, waistR.x + rx * 0.04, waistR.y - ry * 0.15,
-                   waistR.x, waistR.y);
+    cairo_curve_to(cr, neckL.x + (neckMid.x - neckL.x) * 0.4, neckMid.y,
+        neckR.x - (neckR.x - neckMid.x) * 0.4, neckMid.y, neckR.x, neckR.y);
+    cairo_curve_to(
+        cr, neckR.x + rx * 0.2, neckR.y, shoulderR.x, shoulderR.y - ry * 0.05, shoulderR.x, shoulderR.y);
+    cairo_curve_to(cr, shoulderR.x + rx * 0.06, shoulderR.y + ry * 0.2, waistR.x + rx * 0.04,
+        waistR.y - ry * 0.15, waistR.x, waistR.y);
     cairo_curve_to(cr, waistR.x + rx * 0.2, waistR.y + ry * 0.3, hemR.x, hemR.y - ry * 0.4, hemR.x, hemR.y);
     // A scalloped hem.
     const int scallops = 7;
@@ -199,9 +203,10 @@ void dressPath(cairo_t* cr, const View& view, const zorbu::Pose& pose, double fl
         const double x1 = hemR.x + (hemL.x - hemR.x) * i / scallops;
         cairo_curve_to(cr, x0, hemR.y + ry * 0.1, x1, hemR.y + ry * 0.1, x1, hemR.y);
     }
-    cairo_curve_to(cr, hemL.x, hemL.y - ry * 0.4, waistL.x - rx * 0.2, waistL.y + ry * 0.3, waistL.x, waistL.y);
-    cairo_curve_to(cr, waistL.x - rx * 0.04, waistL.y - ry * 0.15, shoulderL.x - rx * 0.06, shoulderL.y + ry * 0.2,
-                   shoulderL.x, shoulderL.y);
+    cairo_curve_to(
+        cr, hemL.x, hemL.y - ry * 0.4, waistL.x - rx * 0.2, waistL.y + ry * 0.3, waistL.x, waistL.y);
+    cairo_curve_to(cr, waistL.x - rx * 0.04, waistL.y - ry * 0.15, shoulderL.x - rx * 0.06,
+        shoulderL.y + ry * 0.2, shoulderL.x, shoulderL.y);
     cairo_curve_to(cr, shoulderL.x, shoulderL.y - ry * 0.05, neckL.x - rx * 0.2, neckL.y, neckL.x, neckL.y);
     cairo_close_path(cr);
 }
@@ -212,9 +217,9 @@ void drawDress(cairo_t* cr, const View& view, const zorbu::Pose& pose, int item)
     const double ol = view.ol();
     const double rx = pose.bodyRadiusX, ry = pose.bodyRadiusY;
     const Vec2 b = pose.bodyCentre;
-    auto p = [&](double x, double y) { return view.px({b.x + x * rx, b.y + y * ry}); };
+    auto p = [&](double x, double y) { return view.px({ b.x + x * rx, b.y + y * ry }); };
     // Puffed sleeves under the dress's shoulders.
-    for (double side : {-1.0, 1.0}) {
+    for (double side : { -1.0, 1.0 }) {
         const Vec2 s = p(side * 0.8, 0.62);
         cairo_new_path(cr);
         blob(cr, s.x, s.y, rx * 0.26, ry * 0.2, 5, 0.15, side);
@@ -276,7 +281,7 @@ void drawDress(cairo_t* cr, const View& view, const zorbu::Pose& pose, int item)
         cairo_new_path(cr);
         heart(cr, pk.x, pk.y + ry * 0.03, unit * 1.8);
         fillSoft(cr, palette::coral);
-        for (double side : {-1.0, 1.0}) {
+        for (double side : { -1.0, 1.0 }) {
             const Vec2 btn = p(side * 0.35, 0.62);
             cairo_new_path(cr);
             circle(cr, btn.x, btn.y, unit * 0.9);
@@ -286,7 +291,7 @@ void drawDress(cairo_t* cr, const View& view, const zorbu::Pose& pose, int item)
         break;
     }
     case 7: { // tutu layers
-        const Rgb layers[] = {palette::sun, palette::mint, palette::sky, palette::deepLilac};
+        const Rgb layers[] = { palette::sun, palette::mint, palette::sky, palette::deepLilac };
         for (int j = 0; j < 4; ++j) {
             const Vec2 c = p(0, -0.05 - j * 0.22);
             cairo_new_path(cr);
@@ -354,11 +359,10 @@ struct ShoeLook {
     Rgb base;
     Rgb trim;
 };
-const ShoeLook kShoes[10] = {{palette::coral, palette::white},      {palette::blush, palette::white},
-                             {palette::sky, palette::white},        {palette::sun, rgb(0xFF9F43)},
-                             {palette::deepLilac, palette::white},  {rgb(0xF5C542), palette::white},
-                             {palette::mint, palette::sun},         {palette::white, palette::coral},
-                             {rgb(0xFF8FC2), palette::coral},       {palette::white, palette::blush}};
+const ShoeLook kShoes[10] = { { palette::coral, palette::white }, { palette::blush, palette::white },
+    { palette::sky, palette::white }, { palette::sun, rgb(0xFF9F43) }, { palette::deepLilac, palette::white },
+    { rgb(0xF5C542), palette::white }, { palette::mint, palette::sun }, { palette::white, palette::coral },
+    { rgb(0xFF8FC2), palette::coral }, { palette::white, palette::blush } };
 
 void shoe(cairo_t* cr, Vec2 f, double r, int item, double ol, double side)
 {
@@ -384,7 +388,7 @@ void shoe(cairo_t* cr, Vec2 f, double r, int item, double ol, double side)
     }
     if (item == 8) {
         // Roller skate wheels under the sole.
-        for (double dx : {-0.55, 0.55}) {
+        for (double dx : { -0.55, 0.55 }) {
             cairo_new_path(cr);
             circle(cr, f.x + dx * rx, f.y + ry * 1.05, r * 0.28);
             fillSoft(cr, palette::coral);
@@ -401,7 +405,7 @@ void shoe(cairo_t* cr, Vec2 f, double r, int item, double ol, double side)
     strokeOutline(cr, ol);
     if (item == 6) {
         // Sandals: straps over the foot, the toes peeking through.
-        for (double dy : {-0.3, 0.1}) {
+        for (double dy : { -0.3, 0.1 }) {
             cairo_new_path(cr);
             roundedRect(cr, f.x - rx * 0.9, f.y + dy * ry, rx * 1.8, ry * 0.24, ry * 0.12);
             fillSoft(cr, look.base);
@@ -413,8 +417,10 @@ void shoe(cairo_t* cr, Vec2 f, double r, int item, double ol, double side)
     // Upper: a rounded toe cap over the foot.
     cairo_new_path(cr);
     cairo_move_to(cr, f.x - rx, f.y + ry * 0.5);
-    cairo_curve_to(cr, f.x - rx * 1.05, f.y - ry * 0.5, f.x - rx * 0.5, f.y - ry * 0.95, f.x, f.y - ry * 0.95);
-    cairo_curve_to(cr, f.x + rx * 0.5, f.y - ry * 0.95, f.x + rx * 1.05, f.y - ry * 0.5, f.x + rx, f.y + ry * 0.5);
+    cairo_curve_to(
+        cr, f.x - rx * 1.05, f.y - ry * 0.5, f.x - rx * 0.5, f.y - ry * 0.95, f.x, f.y - ry * 0.95);
+    cairo_curve_to(
+        cr, f.x + rx * 0.5, f.y - ry * 0.95, f.x + rx * 1.05, f.y - ry * 0.5, f.x + rx, f.y + ry * 0.5);
     cairo_close_path(cr);
     fillSoft(cr, look.base);
     strokeOutline(cr, ol);
@@ -456,7 +462,7 @@ void shoe(cairo_t* cr, Vec2 f, double r, int item, double ol, double side)
         strokeOutline(cr, ol * 0.6);
         break;
     case 10: // bunny slippers: ears and a face
-        for (double dx : {-0.3, 0.3}) {
+        for (double dx : { -0.3, 0.3 }) {
             cairo_new_path(cr);
             ellipse(cr, f.x + dx * rx, f.y - ry * 1.1, r * 0.16, r * 0.4);
             fillSoft(cr, palette::white);
@@ -465,7 +471,7 @@ void shoe(cairo_t* cr, Vec2 f, double r, int item, double ol, double side)
             ellipse(cr, f.x + dx * rx, f.y - ry * 1.1, r * 0.07, r * 0.26);
             fillFlat(cr, palette::blush);
         }
-        for (double dx : {-0.25, 0.25}) {
+        for (double dx : { -0.25, 0.25 }) {
             cairo_new_path(cr);
             circle(cr, f.x + dx * rx, f.y - ry * 0.45, r * 0.07);
             fillFlat(cr, palette::plum);
@@ -506,18 +512,18 @@ void addBodyItemPictures(Registry& registry)
 {
     using zorbu::dressUp;
     using zorbu::makeUp;
-    addWorn(registry, "NAKLESS_%d.png", makeUp, {359, 362}, 320, 200, kOutline, drawNecklace);
-    addWorn(registry, "dressUp_neck-boject_%d.png", dressUp, {369, 677}, 190, 110, 4.0, drawNecklace);
-    addThumbnails(registry, "thumb_nackless_%d.png", dressUp, {{372, 676}, {180, 100}}, 187, 105, false,
-                  drawNecklace);
+    addWorn(registry, "NAKLESS_%d.png", makeUp, { 359, 362 }, 320, 200, kOutline, drawNecklace);
+    addWorn(registry, "dressUp_neck-boject_%d.png", dressUp, { 369, 677 }, 190, 110, 4.0, drawNecklace);
+    addThumbnails(registry, "thumb_nackless_%d.png", dressUp, { { 372, 676 }, { 180, 100 } }, 187, 105, false,
+        drawNecklace);
 
-    addWorn(registry, "Drees_%d.png", dressUp, {385, 537}, 450, 340, 4.5, drawDress);
-    addThumbnails(registry, "thumb_dress-thumb_%d.png", dressUp, {{382, 530}, {420, 360}}, 111, 110, false,
-                  drawDress);
+    addWorn(registry, "Drees_%d.png", dressUp, { 385, 537 }, 450, 340, 4.5, drawDress);
+    addThumbnails(registry, "thumb_dress-thumb_%d.png", dressUp, { { 382, 530 }, { 420, 360 } }, 111, 110,
+        false, drawDress);
 
-    addWorn(registry, "Shose_%d.png", dressUp, {385, 332}, 250, 170, 4.0, drawShoes);
-    addThumbnails(registry, "thumb_shoes-thumb_%d.png", dressUp, {{385, 345}, {260, 150}}, 245, 160, false,
-                  drawShoes);
+    addWorn(registry, "Shose_%d.png", dressUp, { 385, 332 }, 250, 170, 4.0, drawShoes);
+    addThumbnails(registry, "thumb_shoes-thumb_%d.png", dressUp, { { 385, 345 }, { 260, 150 } }, 245, 160,
+        false, drawShoes);
 }
 
 } // namespace assetgen::wearables

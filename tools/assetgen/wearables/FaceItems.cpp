@@ -1,11 +1,11 @@
 // Eyebrows, eye colours, blush marks and sunglasses, drawn on the pose's own eye and cheek points,
 // so that each worn picture lands exactly on the character of its scene.
 
+#include "Parts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "Parts.h"
 
 namespace assetgen::wearables {
 
@@ -17,15 +17,14 @@ constexpr double pi = std::numbers::pi;
 // lens covers it exactly; on a thumbnail the view's thin outline.
 double eyeOutline(const View& view, const zorbu::Pose& pose)
 {
-    if (view.scale > 0.999)
-        return std::clamp(pose.headRadius / 25.0, 4.5, 7.5) * 0.8;
+    if (view.scale > 0.999) return std::clamp(pose.headRadius / 25.0, 4.5, 7.5) * 0.8;
     return view.ol(0.8);
 }
 
 // --- eyebrows ---
 
-const Rgb kBrowColours[10] = {rgb(0x7A4A2A), rgb(0x3D2459), rgb(0x6B4E8A), rgb(0x5A3A22), rgb(0xFF7FB0),
-                              rgb(0xE8B84A), rgb(0x8A5FD0), rgb(0x3F8CE0), rgb(0xFF6F91), rgb(0xFFC83D)};
+const Rgb kBrowColours[10] = { rgb(0x7A4A2A), rgb(0x3D2459), rgb(0x6B4E8A), rgb(0x5A3A22), rgb(0xFF7FB0),
+    rgb(0xE8B84A), rgb(0x8A5FD0), rgb(0x3F8CE0), rgb(0xFF6F91), rgb(0xFFC83D) };
 
 // One brow in its own frame: centre at 0, length 1 along x (x grows away from the nose), y down.
 void browShape(cairo_t* cr, int item, Rgb c, double ol)
@@ -127,7 +126,7 @@ void drawEyebrows(cairo_t* cr, const View& view, const zorbu::Pose& pose, int it
 {
     const double r = pose.eyeRadius;
     const double len = r * 2.3;
-    for (double side : {-1.0, 1.0}) {
+    for (double side : { -1.0, 1.0 }) {
         const Vec2 eye = view.px(side < 0 ? pose.leftEye : pose.rightEye);
         cairo_save(cr);
         cairo_translate(cr, eye.x + side * r * 0.1, eye.y - r * 1.45);
@@ -139,14 +138,14 @@ void drawEyebrows(cairo_t* cr, const View& view, const zorbu::Pose& pose, int it
 
 // --- eye colours ---
 
-const Rgb kIris[10] = {rgb(0x3FA9F5), rgb(0x4CC36B), rgb(0xC98A3A), rgb(0x9A63E8), rgb(0xFF6FAE),
-                       rgb(0x22B8B0), rgb(0xF2B33D), rgb(0xF5518A), palette::coral, rgb(0x9FB7FF)};
+const Rgb kIris[10] = { rgb(0x3FA9F5), rgb(0x4CC36B), rgb(0xC98A3A), rgb(0x9A63E8), rgb(0xFF6FAE),
+    rgb(0x22B8B0), rgb(0xF2B33D), rgb(0xF5518A), palette::coral, rgb(0x9FB7FF) };
 
 void drawEyeColour(cairo_t* cr, const View& view, const zorbu::Pose& pose, int item)
 {
     const double ry = pose.eyeRadius, rx = ry * 0.84;
     const Rgb iris = kIris[item - 1];
-    for (double side : {-1.0, 1.0}) {
+    for (double side : { -1.0, 1.0 }) {
         const Vec2 e = view.px(side < 0 ? pose.leftEye : pose.rightEye);
         cairo_save(cr);
         cairo_translate(cr, e.x, e.y);
@@ -162,7 +161,8 @@ void drawEyeColour(cairo_t* cr, const View& view, const zorbu::Pose& pose, int i
         circle(cr, px, py, pr);
         if (item == 9) {
             // Rainbow rings.
-            const Rgb rings[] = {palette::coral, palette::sun, palette::mint, palette::sky, palette::deepLilac};
+            const Rgb rings[]
+                = { palette::coral, palette::sun, palette::mint, palette::sky, palette::deepLilac };
             for (int i = 0; i < 5; ++i) {
                 cairo_new_path(cr);
                 circle(cr, px, py, pr * (1.0 - i * 0.16));
@@ -253,8 +253,9 @@ void blushMark(cairo_t* cr, int item, double s, double ol, double side)
         }
         break;
     case 6:
-        for (const auto& [x, y] : {std::pair{0.0, 0.0}, std::pair{-0.5, -0.2}, std::pair{0.1, -0.4}, std::pair{0.55, 0.0},
-                                   std::pair{-0.15, 0.3}, std::pair{0.35, 0.45}, std::pair{-0.65, 0.35}}) {
+        for (const auto& [x, y] : { std::pair { 0.0, 0.0 }, std::pair { -0.5, -0.2 }, std::pair { 0.1, -0.4 },
+                 std::pair { 0.55, 0.0 }, std::pair { -0.15, 0.3 }, std::pair { 0.35, 0.45 },
+                 std::pair { -0.65, 0.35 } }) {
             cairo_new_path(cr);
             circle(cr, x * s, y * s, s * 0.13);
             fillFlat(cr, rgb(0xB5724A));
@@ -274,7 +275,7 @@ void blushMark(cairo_t* cr, int item, double s, double ol, double side)
         cairo_restore(cr);
         break;
     case 8: {
-        const Rgb bands[] = {palette::coral, palette::sun, palette::mint, palette::sky};
+        const Rgb bands[] = { palette::coral, palette::sun, palette::mint, palette::sky };
         for (int i = 0; i < 4; ++i) {
             cairo_new_path(cr);
             cairo_arc(cr, 0, s * 0.5, s * (1.0 - i * 0.2), pi * 1.1, pi * 1.9);
@@ -300,7 +301,7 @@ void blushMark(cairo_t* cr, int item, double s, double ol, double side)
 void drawBlush(cairo_t* cr, const View& view, const zorbu::Pose& pose, int item)
 {
     const double s = pose.headRadius * 0.16;
-    for (double side : {-1.0, 1.0}) {
+    for (double side : { -1.0, 1.0 }) {
         const Vec2 c = view.px(side < 0 ? pose.leftCheek : pose.rightCheek);
         cairo_save(cr);
         cairo_translate(cr, c.x, c.y);
@@ -360,11 +361,10 @@ struct GlassLook {
     Rgb frame;
     Rgb lens;
 };
-const GlassLook kGlasses[10] = {{rgb(0x3D2459), rgb(0x4A3D63)}, {rgb(0xFF5C8A), rgb(0xB0305E)},
-                                {palette::sun, rgb(0xE08A1E)},  {rgb(0xE8C15A), rgb(0x2E6B4F)},
-                                {palette::deepLilac, rgb(0x3A2A60)}, {palette::mint, rgb(0x2A4A5A)},
-                                {palette::sky, rgb(0x1F5FA0)},  {palette::coral, rgb(0x5A1E2E)},
-                                {rgb(0xFF9F43), rgb(0x6A3A10)}, {palette::white, rgb(0x2B6FD6)}};
+const GlassLook kGlasses[10] = { { rgb(0x3D2459), rgb(0x4A3D63) }, { rgb(0xFF5C8A), rgb(0xB0305E) },
+    { palette::sun, rgb(0xE08A1E) }, { rgb(0xE8C15A), rgb(0x2E6B4F) }, { palette::deepLilac, rgb(0x3A2A60) },
+    { palette::mint, rgb(0x2A4A5A) }, { palette::sky, rgb(0x1F5FA0) }, { palette::coral, rgb(0x5A1E2E) },
+    { rgb(0xFF9F43), rgb(0x6A3A10) }, { palette::white, rgb(0x2B6FD6) } };
 
 void drawSunglasses(cairo_t* cr, const View& view, const zorbu::Pose& pose, int item)
 {
@@ -384,7 +384,7 @@ void drawSunglasses(cairo_t* cr, const View& view, const zorbu::Pose& pose, int 
         cairo_restore(cr);
     };
     // Arms to the sides and the bridge between the lenses.
-    for (double side : {-1.0, 1.0}) {
+    for (double side : { -1.0, 1.0 }) {
         const Vec2 e = side < 0 ? l : rr;
         cairo_new_path(cr);
         cairo_move_to(cr, e.x + side * r * 0.9, e.y - r * 0.3);
@@ -394,18 +394,19 @@ void drawSunglasses(cairo_t* cr, const View& view, const zorbu::Pose& pose, int 
     cairo_new_path(cr);
     cairo_move_to(cr, l.x + r * 0.8, l.y - r * 0.25);
     cairo_curve_to(cr, (l.x + rr.x) / 2 - r * 0.2, l.y - r * 0.55, (l.x + rr.x) / 2 + r * 0.2, l.y - r * 0.55,
-                   rr.x - r * 0.8, rr.y - r * 0.25);
+        rr.x - r * 0.8, rr.y - r * 0.25);
     thick(r * 0.16, look.frame);
     if (item == 10) {
         // A one-piece sporty visor across both eyes.
         cairo_new_path(cr);
         cairo_move_to(cr, l.x - r * 1.1, l.y - r * 0.7);
         cairo_curve_to(cr, l.x, l.y - r * 1.0, rr.x, rr.y - r * 1.0, rr.x + r * 1.1, rr.y - r * 0.7);
-        cairo_curve_to(cr, rr.x + r * 1.05, rr.y + r * 0.5, rr.x + r * 0.5, rr.y + r * 0.8, (l.x + rr.x) / 2 + r * 0.3,
-                       rr.y + r * 0.45);
+        cairo_curve_to(cr, rr.x + r * 1.05, rr.y + r * 0.5, rr.x + r * 0.5, rr.y + r * 0.8,
+            (l.x + rr.x) / 2 + r * 0.3, rr.y + r * 0.45);
         cairo_curve_to(cr, (l.x + rr.x) / 2, rr.y + r * 0.2, (l.x + rr.x) / 2, rr.y + r * 0.2,
-                       (l.x + rr.x) / 2 - r * 0.3, l.y + r * 0.45);
-        cairo_curve_to(cr, l.x - r * 0.5, l.y + r * 0.8, l.x - r * 1.05, l.y + r * 0.5, l.x - r * 1.1, l.y - r * 0.7);
+            (l.x + rr.x) / 2 - r * 0.3, l.y + r * 0.45);
+        cairo_curve_to(
+            cr, l.x - r * 0.5, l.y + r * 0.8, l.x - r * 1.05, l.y + r * 0.5, l.x - r * 1.1, l.y - r * 0.7);
         cairo_close_path(cr);
         cairo_pattern_t* g = cairo_pattern_create_linear(l.x - r, 0, rr.x + r, 0);
         cairo_pattern_add_color_stop_rgb(g, 0, 0.18, 0.45, 0.85);
@@ -420,7 +421,7 @@ void drawSunglasses(cairo_t* cr, const View& view, const zorbu::Pose& pose, int 
         glossyHighlight(cr, rr.x - r * 0.2, rr.y - r * 0.45, r * 0.5, r * 0.14, 0.8);
         return;
     }
-    for (double side : {-1.0, 1.0}) {
+    for (double side : { -1.0, 1.0 }) {
         const Vec2 e = side < 0 ? l : rr;
         cairo_save(cr);
         cairo_translate(cr, e.x, e.y);
@@ -484,21 +485,23 @@ void addFaceItemPictures(Registry& registry)
 {
     using zorbu::dressUp;
     using zorbu::makeUp;
-    addWorn(registry, "EyeBrow_%d.png", makeUp, {358, 755}, 300, 110, kOutline, drawEyebrows);
+    addWorn(registry, "EyeBrow_%d.png", makeUp, { 358, 755 }, 300, 110, kOutline, drawEyebrows);
     // Dress-up wears its thumbnails: the same picture is the item on the strip and on the zorbu.
-    addWorn(registry, "1EyeBrow_%d.png", dressUp, {375, 880}, 169, 80, kThinOutline, drawEyebrows);
+    addWorn(registry, "1EyeBrow_%d.png", dressUp, { 375, 880 }, 169, 80, kThinOutline, drawEyebrows);
 
-    addWorn(registry, "EYE-COLOR_%d.png", makeUp, {361, 721}, 240, 100, kOutline, drawEyeColour);
-    addWorn(registry, "dressUp_Eye-Color_%d.png", dressUp, {375, 865}, 138, 64, kThinOutline, drawEyeColour);
+    addWorn(registry, "EYE-COLOR_%d.png", makeUp, { 361, 721 }, 240, 100, kOutline, drawEyeColour);
+    addWorn(
+        registry, "dressUp_Eye-Color_%d.png", dressUp, { 375, 865 }, 138, 64, kThinOutline, drawEyeColour);
 
-    addWorn(registry, "BLUSH_%d.png", makeUp, {375, 615}, 360, 130, kOutline, drawBlush);
-    addWorn(registry, "dressUp_blush_%d.png", dressUp, {379, 800}, 230, 80, 4.0, drawBlush);
-    addThumbnails(registry, "thumb__BLUSH_%d.png", dressUp, {{374, 826}, {300, 250}}, 127, 100, true, drawBlush);
+    addWorn(registry, "BLUSH_%d.png", makeUp, { 375, 615 }, 360, 130, kOutline, drawBlush);
+    addWorn(registry, "dressUp_blush_%d.png", dressUp, { 379, 800 }, 230, 80, 4.0, drawBlush);
+    addThumbnails(
+        registry, "thumb__BLUSH_%d.png", dressUp, { { 374, 826 }, { 300, 250 } }, 127, 100, true, drawBlush);
 
-    addWorn(registry, "sunglasses_ (%d).png", makeUp, {362, 715}, 340, 150, kOutline, drawSunglasses);
-    addWorn(registry, "sunglesse_ (%d).png", dressUp, {374, 863}, 210, 90, 4.0, drawSunglasses);
-    addThumbnails(registry, "sunglasses_thumb_ (%d).png", dressUp, {{374, 866}, {210, 90}}, 231, 140, false,
-                  drawSunglasses);
+    addWorn(registry, "sunglasses_ (%d).png", makeUp, { 362, 715 }, 340, 150, kOutline, drawSunglasses);
+    addWorn(registry, "sunglesse_ (%d).png", dressUp, { 374, 863 }, 210, 90, 4.0, drawSunglasses);
+    addThumbnails(registry, "sunglasses_thumb_ (%d).png", dressUp, { { 374, 866 }, { 210, 90 } }, 231, 140,
+        false, drawSunglasses);
 }
 
 } // namespace assetgen::wearables

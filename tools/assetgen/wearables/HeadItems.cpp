@@ -2,11 +2,11 @@
 // so that one design fits the big make-up head and the small dress-up head alike. Hair leaves the
 // brows and eyes free: a fringe ends above 0.5 head radii over the head's centre.
 
-#include <cmath>
-#include <numbers>
-
 #include "Parts.h"
 #include "Random.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace assetgen::wearables {
 
@@ -23,8 +23,8 @@ double enterHead(cairo_t* cr, const View& view, const zorbu::Pose& pose)
     return view.ol() / pose.headRadius;
 }
 
-const Rgb kHairColours[10] = {rgb(0x9A6234), rgb(0xF7D26A), rgb(0xE8703A), rgb(0x4A3B5C), rgb(0xFF8FC2),
-                              rgb(0xFFA347), rgb(0x5CA8FF), rgb(0xA874E8), rgb(0xF3EEE4), rgb(0x6FD6B4)};
+const Rgb kHairColours[10] = { rgb(0x9A6234), rgb(0xF7D26A), rgb(0xE8703A), rgb(0x4A3B5C), rgb(0xFF8FC2),
+    rgb(0xFFA347), rgb(0x5CA8FF), rgb(0xA874E8), rgb(0xF3EEE4), rgb(0x6FD6B4) };
 
 // The cap every style starts from: over the top of the head and down its sides to `sideBottom`,
 // with a fringe whose lowest point is `fringe` (negative: above the centre).
@@ -49,7 +49,7 @@ void hairLines(cairo_t* cr, Rgb colour, double ol)
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     setColor(cr, darker(colour, 0.3), 0.7);
     cairo_set_line_width(cr, ol * 0.6);
-    for (double x : {-0.55, -0.2, 0.25, 0.6}) {
+    for (double x : { -0.55, -0.2, 0.25, 0.6 }) {
         cairo_move_to(cr, x * 0.6, -1.0);
         cairo_curve_to(cr, x * 0.9, -0.85, x * 1.1, -0.75, x * 1.2, -0.6);
     }
@@ -83,7 +83,7 @@ void drawHairStyle(cairo_t* cr, const View& view, const zorbu::Pose& pose, int i
         cap(0.3, -0.56);
         break;
     case 2: // long, straight, to below the shoulders
-        for (double s : {-1.0, 1.0}) {
+        for (double s : { -1.0, 1.0 }) {
             cairo_new_path(cr);
             cairo_move_to(cr, s * 0.8, -0.4);
             cairo_curve_to(cr, s * 0.82, 0.3, s * 0.8, 0.9, s * 0.86, 1.3);
@@ -129,7 +129,7 @@ void drawHairStyle(cairo_t* cr, const View& view, const zorbu::Pose& pose, int i
         break;
     }
     case 4: // pigtails with bobbles
-        for (double s : {-1.0, 1.0}) {
+        for (double s : { -1.0, 1.0 }) {
             cairo_save(cr);
             cairo_translate(cr, s * 1.18, -0.25);
             cairo_rotate(cr, s * 0.5);
@@ -179,8 +179,7 @@ void drawHairStyle(cairo_t* cr, const View& view, const zorbu::Pose& pose, int i
             const double a = pi + pi * i / spikes;
             const double b = pi + pi * (i + 0.5) / spikes;
             cairo_line_to(cr, std::cos(a) * 1.06, -0.1 + std::sin(a) * 1.02);
-            if (i < spikes)
-                cairo_line_to(cr, std::cos(b) * 1.42, -0.1 + std::sin(b) * 1.38);
+            if (i < spikes) cairo_line_to(cr, std::cos(b) * 1.42, -0.1 + std::sin(b) * 1.38);
         }
         cairo_line_to(cr, 0.86, -0.25);
         cairo_curve_to(cr, 0.86, -0.5, 0.5, -0.55, 0.2, -0.62);
@@ -193,7 +192,7 @@ void drawHairStyle(cairo_t* cr, const View& view, const zorbu::Pose& pose, int i
         break;
     }
     case 8: // long and wavy
-        for (double s : {-1.0, 1.0}) {
+        for (double s : { -1.0, 1.0 }) {
             cairo_new_path(cr);
             cairo_move_to(cr, s * 0.8, -0.4);
             cairo_curve_to(cr, s * 0.7, 0.0, s * 0.95, 0.3, s * 0.82, 0.6);
@@ -216,7 +215,7 @@ void drawHairStyle(cairo_t* cr, const View& view, const zorbu::Pose& pose, int i
         fillHair(cr, c, ol);
         break;
     default: // two buns
-        for (double s : {-1.0, 1.0}) {
+        for (double s : { -1.0, 1.0 }) {
             cairo_new_path(cr);
             circle(cr, s * 0.72, -1.02, 0.3);
             fillHair(cr, c, ol);
@@ -225,7 +224,7 @@ void drawHairStyle(cairo_t* cr, const View& view, const zorbu::Pose& pose, int i
             strokeOutline(cr, ol * 0.6, darker(c, 0.3));
         }
         cap(0.0, -0.56);
-        for (double s : {-1.0, 1.0}) {
+        for (double s : { -1.0, 1.0 }) {
             cairo_new_path(cr);
             star(cr, s * 0.5, -0.82, 0.1, 0.045);
             fillSoft(cr, palette::sun);
@@ -260,7 +259,7 @@ void bandArc(cairo_t* cr, double ol, Rgb colour, double thickness = 0.11)
 Vec2 onBand(double degrees, double r = 1.03)
 {
     const double a = degrees * pi / 180;
-    return {std::cos(a) * r, -0.02 + std::sin(a) * r};
+    return { std::cos(a) * r, -0.02 + std::sin(a) * r };
 }
 
 void drawHairBand(cairo_t* cr, const View& view, const zorbu::Pose& pose, int item)
@@ -293,7 +292,7 @@ void drawHairBand(cairo_t* cr, const View& view, const zorbu::Pose& pose, int it
         fillSoft(cr, palette::sun);
         strokeOutline(cr, ol);
         gem(cr, 0, y0 - 0.12, 0.08, palette::coral, ol * 0.7);
-        for (double s : {-1.0, 1.0}) {
+        for (double s : { -1.0, 1.0 }) {
             cairo_new_path(cr);
             circle(cr, s * 0.36, y0 - 0.22, 0.045);
             fillSoft(cr, palette::sky);
@@ -327,7 +326,7 @@ void drawHairBand(cairo_t* cr, const View& view, const zorbu::Pose& pose, int it
         break;
     case 7: // butterfly
         bandArc(cr, ol, palette::mint);
-        for (double s : {-1.0, 1.0}) {
+        for (double s : { -1.0, 1.0 }) {
             cairo_new_path(cr);
             ellipse(cr, side.x + s * 0.12, side.y - 0.06, 0.13, 0.1);
             fillSoft(cr, palette::deepLilac);
@@ -345,12 +344,12 @@ void drawHairBand(cairo_t* cr, const View& view, const zorbu::Pose& pose, int it
         bandArc(cr, ol, rgb(0x7BD67B), 0.07);
         for (int i = 0; i < 6; ++i) {
             const Vec2 p = onBand(222 + i * 19.5);
-            const Rgb petals[] = {palette::blush, palette::white, palette::sun};
+            const Rgb petals[] = { palette::blush, palette::white, palette::sun };
             flower(cr, p.x, p.y, 0.13, petals[i % 3], ol * 0.8);
         }
         break;
     case 9: // bunny ears
-        for (double s : {-1.0, 1.0}) {
+        for (double s : { -1.0, 1.0 }) {
             cairo_save(cr);
             cairo_translate(cr, s * 0.38, -1.0);
             cairo_rotate(cr, s * 0.22);
@@ -366,7 +365,7 @@ void drawHairBand(cairo_t* cr, const View& view, const zorbu::Pose& pose, int it
         bandArc(cr, ol, palette::white);
         break;
     default: { // rainbow band
-        const Rgb bands[] = {palette::coral, palette::sun, palette::mint, palette::sky};
+        const Rgb bands[] = { palette::coral, palette::sun, palette::mint, palette::sky };
         cairo_save(cr);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_new_path(cr);
@@ -409,18 +408,18 @@ void addHeadItemPictures(Registry& registry)
     using zorbu::dressUp;
     using zorbu::makeUp;
     // Hair. The make-up scene places its hair at window point (151, 369), design (362.4, 787.2).
-    addWorn(registry, "hair_ %d.png", makeUp, {151.0 * 768 / 320, 369.0 * 1024 / 480}, 780, 920, kOutline,
-            drawHairStyle);
-    addWorn(registry, "dressUp_hair_%d.png", dressUp, {376, 894}, 440, 510, 4.5, drawHairStyle);
-    addThumbnails(registry, "thumb_hair_thimb_ %d.png", dressUp, {{374, 845}, {440, 430}}, 169, 110, true,
-                  drawHairStyle);
+    addWorn(registry, "hair_ %d.png", makeUp, { 151.0 * 768 / 320, 369.0 * 1024 / 480 }, 780, 920, kOutline,
+        drawHairStyle);
+    addWorn(registry, "dressUp_hair_%d.png", dressUp, { 376, 894 }, 440, 510, 4.5, drawHairStyle);
+    addThumbnails(registry, "thumb_hair_thimb_ %d.png", dressUp, { { 374, 845 }, { 440, 430 } }, 169, 110,
+        true, drawHairStyle);
 
     // Hair bands: the make-up head's own size on rebuild, the dress-up size when chosen (in both
     // scenes).
-    addWorn(registry, "HAIR-BAND_%d.png", makeUp, {370, 880}, 480, 480, kOutline, drawHairBand);
-    addWorn(registry, "dressUp_hair-band_%d.png", dressUp, {371, 947}, 290, 300, 4.5, drawHairBand);
-    addThumbnails(registry, "thumb_HAIR-BAND_%d.png", dressUp, {{374, 950}, {330, 280}}, 170, 110, true,
-                  drawHairBand);
+    addWorn(registry, "HAIR-BAND_%d.png", makeUp, { 370, 880 }, 480, 480, kOutline, drawHairBand);
+    addWorn(registry, "dressUp_hair-band_%d.png", dressUp, { 371, 947 }, 290, 300, 4.5, drawHairBand);
+    addThumbnails(registry, "thumb_HAIR-BAND_%d.png", dressUp, { { 374, 950 }, { 330, 280 } }, 170, 110, true,
+        drawHairBand);
 }
 
 } // namespace assetgen::wearables

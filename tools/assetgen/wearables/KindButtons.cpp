@@ -1,11 +1,11 @@
 // The kind buttons of the make-up and dress-up strips: a raised round button per kind with one of
 // its items on it (hair, hair band, eyebrows, eye colour, blush, necklace, sunglasses, dress, shoes).
 
-#include <algorithm>
-#include <numbers>
-
 #include "Manifest.h"
 #include "Parts.h"
+
+#include <algorithm>
+#include <numbers>
 
 namespace assetgen::wearables {
 
@@ -20,15 +20,15 @@ struct KindIcon {
 };
 
 const KindIcon kKinds[9] = {
-    {drawHairStyleItem, 2, {{374, 845}, {440, 440}}, true, palette::blush},
-    {drawHairBandItem, 1, {{374, 925}, {300, 270}}, true, palette::sun},
-    {drawEyebrowsItem, 1, {{374, 880}, {150, 110}}, true, palette::mint},
-    {drawEyeColourItem, 1, {{334, 866}, {66, 66}}, true, palette::sky},
-    {drawBlushItem, 3, {{374, 820}, {300, 280}}, true, rgb(0xFFC0D8)},
-    {drawNecklaceItem, 1, {{372, 680}, {170, 120}}, false, palette::deepLilac},
-    {drawSunglassesItem, 1, {{374, 866}, {200, 110}}, false, palette::coral},
-    {drawDressItem, 1, {{382, 525}, {400, 360}}, false, palette::sky},
-    {drawShoesItem, 3, {{385, 345}, {250, 150}}, false, palette::sun},
+    { drawHairStyleItem, 2, { { 374, 845 }, { 440, 440 } }, true, palette::blush },
+    { drawHairBandItem, 1, { { 374, 925 }, { 300, 270 } }, true, palette::sun },
+    { drawEyebrowsItem, 1, { { 374, 880 }, { 150, 110 } }, true, palette::mint },
+    { drawEyeColourItem, 1, { { 334, 866 }, { 66, 66 } }, true, palette::sky },
+    { drawBlushItem, 3, { { 374, 820 }, { 300, 280 } }, true, rgb(0xFFC0D8) },
+    { drawNecklaceItem, 1, { { 372, 680 }, { 170, 120 } }, false, palette::deepLilac },
+    { drawSunglassesItem, 1, { { 374, 866 }, { 200, 110 } }, false, palette::coral },
+    { drawDressItem, 1, { { 382, 525 }, { 400, 360 } }, false, palette::sky },
+    { drawShoesItem, 3, { { 385, 345 }, { 250, 150 } }, false, palette::sun },
 };
 
 } // namespace
@@ -49,11 +49,10 @@ void addKindButtonPictures(Registry& registry)
             const double scale = std::min(side / kind.box.size.x, side / kind.box.size.y);
             cairo_translate(cr, cx - w / 2.0, cy - h / 2.0);
             drawInView(cr, w, h, kind.box.centre, scale, 2.5, zorbu::dressUp, kind.item,
-                       [&kind](cairo_t* c, const View& view, const zorbu::Pose& pose, int item) {
-                           if (kind.withHead)
-                               miniHead(c, view, pose);
-                           kind.draw(c, view, pose, item);
-                       });
+                [&kind](cairo_t* c, const View& view, const zorbu::Pose& pose, int item) {
+                    if (kind.withHead) miniHead(c, view, pose);
+                    kind.draw(c, view, pose, item);
+                });
             cairo_restore(cr);
         });
 }

@@ -1,10 +1,10 @@
 #include "WearableKit.h"
 
+#include "Manifest.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "Manifest.h"
 
 namespace assetgen::wearables {
 
@@ -13,49 +13,50 @@ constexpr double pi = std::numbers::pi;
 }
 
 void drawInView(cairo_t* cr, int w, int h, Vec2 centre, double scale, double outlinePx,
-                const zorbu::Pose& pose, int item, const ItemDraw& draw)
+    const zorbu::Pose& pose, int item, const ItemDraw& draw)
 {
     cairo_save(cr);
     cairo_translate(cr, w / 2.0, h / 2.0);
     cairo_scale(cr, scale, scale);
-    const View view{{centre, 0, 0}, scale, outlinePx};
+    const View view { { centre, 0, 0 }, scale, outlinePx };
     draw(cr, view, pose, item);
     cairo_restore(cr);
 }
 
-void addWorn(Registry& registry, const char* pattern, const zorbu::Pose& pose, Vec2 position, int w,
-             int h, double outlinePx, ItemDraw draw)
+void addWorn(Registry& registry, const char* pattern, const zorbu::Pose& pose, Vec2 position, int w, int h,
+    double outlinePx, ItemDraw draw)
 {
     for (int n = 1; n <= 10; ++n)
-        registry.addPicture(numbered(pattern, n), w, h, [&pose, position, outlinePx, n, draw](cairo_t* cr, int pw, int ph) {
-            drawInView(cr, pw, ph, position, 1.0, outlinePx, pose, n, draw);
-        });
+        registry.addPicture(
+            numbered(pattern, n), w, h, [&pose, position, outlinePx, n, draw](cairo_t* cr, int pw, int ph) {
+                drawInView(cr, pw, ph, position, 1.0, outlinePx, pose, n, draw);
+            });
 }
 
 void addThumbnails(Registry& registry, const char* pattern, const zorbu::Pose& pose, DesignBox box, int w,
-                   int h, bool withHead, ItemDraw draw)
+    int h, bool withHead, ItemDraw draw)
 {
     for (int n = 1; n <= 10; ++n)
-        registry.addPicture(numbered(pattern, n), w, h, [&pose, box, withHead, n, draw](cairo_t* cr, int pw, int ph) {
-            const double scale = std::min((pw - 6) / box.size.x, (ph - 6) / box.size.y);
-            // Thin outlines on thumbnails, but never thinner than a line that still shows.
-            const double outline = std::clamp(kOutline * scale * 1.6, 2.2, kThinOutline);
-            drawInView(cr, pw, ph, box.centre, scale, outline, pose, n,
-                       [withHead, &draw](cairo_t* c, const View& view, const zorbu::Pose& p, int item) {
-                           if (withHead)
-                               miniHead(c, view, p);
-                           draw(c, view, p, item);
-                       });
-        });
+        registry.addPicture(
+            numbered(pattern, n), w, h, [&pose, box, withHead, n, draw](cairo_t* cr, int pw, int ph) {
+                const double scale = std::min((pw - 6) / box.size.x, (ph - 6) / box.size.y);
+                // Thin outlines on thumbnails, but never thinner than a line that still shows.
+                const double outline = std::clamp(kOutline * scale * 1.6, 2.2, kThinOutline);
+                drawInView(cr, pw, ph, box.centre, scale, outline, pose, n,
+                    [withHead, &draw](cairo_t* c, const View& view, const zorbu::Pose& p, int item) {
+                        if (withHead) miniHead(c, view, p);
+                        draw(c, view, p, item);
+                    });
+            });
 }
 
 void miniHead(cairo_t* cr, const View& view, const zorbu::Pose& pose)
 {
     const double r = pose.headRadius;
     const Vec2 c = view.px(pose.headCentre);
-    for (double side : {-1.0, 1.0}) {
+    for (double side : { -1.0, 1.0 }) {
         const double a = side * 40 * pi / 180;
-        const Vec2 e{c.x + std::sin(a) * r * 0.9, c.y - std::cos(a) * r * 0.9};
+        const Vec2 e { c.x + std::sin(a) * r * 0.9, c.y - std::cos(a) * r * 0.9 };
         cairo_new_path(cr);
         circle(cr, e.x, e.y, r * 0.3);
         fillSoft(cr, palette::lilac);
@@ -68,7 +69,7 @@ void miniHead(cairo_t* cr, const View& view, const zorbu::Pose& pose)
     zorbu::headPath(cr, pose, view.frame);
     fillSoft(cr, palette::lilac);
     strokeOutline(cr, view.ol());
-    for (const Vec2 eye : {pose.leftEye, pose.rightEye}) {
+    for (const Vec2 eye : { pose.leftEye, pose.rightEye }) {
         const Vec2 p = view.px(eye);
         cairo_new_path(cr);
         ellipse(cr, p.x, p.y, pose.eyeRadius * 0.84, pose.eyeRadius);
@@ -94,20 +95,19 @@ void miniHead(cairo_t* cr, const View& view, const zorbu::Pose& pose)
 
 Rgb itemColour(int n)
 {
-    static const Rgb wheel[10] = {palette::coral,    rgb(0xFF9F43), palette::sun,  rgb(0x7BD67B),
-                                  palette::mint,     palette::sky,  rgb(0x6F8CFF), palette::deepLilac,
-                                  rgb(0xD98CFF),     palette::blush};
+    static const Rgb wheel[10] = { palette::coral, rgb(0xFF9F43), palette::sun, rgb(0x7BD67B), palette::mint,
+        palette::sky, rgb(0x6F8CFF), palette::deepLilac, rgb(0xD98CFF), palette::blush };
     return wheel[(n - 1 + 10) % 10];
 }
 
 void bow(cairo_t* cr, double cx, double cy, double size, Rgb colour, double outline)
 {
     const double s = size / 2;
-    for (double side : {-1.0, 1.0}) {
+    for (double side : { -1.0, 1.0 }) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx, cy);
-        cairo_curve_to(cr, cx + side * s * 0.5, cy - s * 0.9, cx + side * s * 1.1, cy - s * 0.7, cx + side * s,
-                       cy);
+        cairo_curve_to(
+            cr, cx + side * s * 0.5, cy - s * 0.9, cx + side * s * 1.1, cy - s * 0.7, cx + side * s, cy);
         cairo_curve_to(cr, cx + side * s * 1.1, cy + s * 0.7, cx + side * s * 0.5, cy + s * 0.9, cx, cy);
         cairo_close_path(cr);
         fillSoft(cr, colour);
@@ -115,7 +115,7 @@ void bow(cairo_t* cr, double cx, double cy, double size, Rgb colour, double outl
         cairo_new_path(cr);
         cairo_move_to(cr, cx + side * s * 0.25, cy - s * 0.2);
         cairo_curve_to(cr, cx + side * s * 0.5, cy - s * 0.4, cx + side * s * 0.7, cy - s * 0.35,
-                       cx + side * s * 0.8, cy - s * 0.15);
+            cx + side * s * 0.8, cy - s * 0.15);
         strokeOutline(cr, outline * 0.6, darker(colour, 0.3));
     }
     cairo_new_path(cr);

@@ -8,21 +8,20 @@
 // draw at, lengths are design units, and outlines are asked from the view so that they come out at
 // the intended width in real pixels whatever the scale.
 
-#include <cairo.h>
-
-#include <functional>
-#include <string>
-
 #include "Registry.h"
 #include "Style.h"
 #include "Zorbu.h"
 #include "characters/ZorbuDrawing.h"
 
+#include <cairo.h>
+#include <functional>
+#include <string>
+
 namespace assetgen::wearables {
 
 struct View {
-    zorbu::Frame frame;  // design -> user space (y down), origin at the picture's design centre
-    double scale = 1;    // real pixels per design unit
+    zorbu::Frame frame; // design -> user space (y down), origin at the picture's design centre
+    double scale = 1; // real pixels per design unit
     double outlinePx = kOutline;
 
     Vec2 px(Vec2 design) const { return frame.px(design); }
@@ -36,11 +35,11 @@ using ItemDraw = std::function<void(cairo_t* cr, const View& view, const zorbu::
 // Sets up `cr` so that design point `centre` lands in the middle of a w x h picture at `scale`
 // pixels per design unit, then draws.
 void drawInView(cairo_t* cr, int w, int h, Vec2 centre, double scale, double outlinePx,
-                const zorbu::Pose& pose, int item, const ItemDraw& draw);
+    const zorbu::Pose& pose, int item, const ItemDraw& draw);
 
 // Registers "pattern" for items 1..10: the item worn by `pose`'s zorbu, centred on `position`.
-void addWorn(Registry& registry, const char* pattern, const zorbu::Pose& pose, Vec2 position, int w,
-             int h, double outlinePx, ItemDraw draw);
+void addWorn(Registry& registry, const char* pattern, const zorbu::Pose& pose, Vec2 position, int w, int h,
+    double outlinePx, ItemDraw draw);
 
 // Registers a thumbnail family: the design box `box` (centre and size, in `pose`'s scene) fitted
 // into w x h; with `withHead`, a plain zorbu head is drawn behind the item so that it reads as
@@ -50,7 +49,7 @@ struct DesignBox {
     Vec2 size;
 };
 void addThumbnails(Registry& registry, const char* pattern, const zorbu::Pose& pose, DesignBox box, int w,
-                   int h, bool withHead, ItemDraw draw);
+    int h, bool withHead, ItemDraw draw);
 
 // A plain head of `pose`'s zorbu (ears, fluffy head, closed smile, eyes) for thumbnails.
 void miniHead(cairo_t* cr, const View& view, const zorbu::Pose& pose);
