@@ -1,5 +1,6 @@
 #include "demoClass.h"
 
+#include "GameApp.h"
 #include "Globals.h"
 
 #include "engine/base/Log.h"
@@ -42,7 +43,8 @@ void demoClass::QelPromotion_ShowHomeScreenPopup(bool show)
 
 void demoClass::ShowFullScreenAd()
 {
-    kite::JniHelper::callStaticVoidMethod(kEngineActivityClass, "showInterstitialAd", "()V");
+    // Through the application object, as the engine's activity owns the ad.
+    GameApp::showInterstitialAd();
 }
 
 void demoClass::getInstance()

@@ -13,8 +13,6 @@ public:
     // The game's activity class and the signature all of its static methods share.
     static constexpr const char* kActivityClass = "com/orvanta/quillimo/Quillimo";
     static constexpr const char* kActivitySignature = "()Lcom/orvanta/quillimo/Quillimo;";
-    // The engine's Java activity class, which shows the interstitial ad.
-    static constexpr const char* kEngineActivityClass = "org/kite/lib/KiteActivity";
 
     static void QelPromotion_ShowMoreButton();
     static void QelPromotion_HideMoreButton();

@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 
+#include "engine/jni/JniHelper.h"
+
 #include <cassert>
 
 namespace kite {
@@ -28,6 +30,12 @@ Application* Application::shared()
 bool Application::run()
 {
     return applicationDidFinishLaunching();
+}
+
+void Application::showInterstitialAd()
+{
+    // The helper looks the class up and drops its local reference again after the call.
+    JniHelper::callStaticVoidMethod(kJavaActivityClass, "showInterstitialAd", "()V");
 }
 
 } // namespace kite

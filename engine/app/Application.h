@@ -20,6 +20,11 @@ public:
 
     // Calls applicationDidFinishLaunching; the players' single entry into the game.
     bool run();
+
+    // The engine's Java activity class, which the Android glue ships beside the game's own.
+    static constexpr const char* kJavaActivityClass = "org/kite/lib/KiteActivity";
+    // Asks the Java side for a full-screen (interstitial) ad. Does nothing without a Java VM.
+    static void showInterstitialAd();
 };
 
 } // namespace kite

@@ -88,7 +88,7 @@ TEST_F(demoClassTest, EveryJavaCallNamesTheClassMethodAndSignatureOfTheBridge)
         {{"class", activity}, {"method", "mainScreenFalse"}, {"signature", returnsActivity}},
         {{"class", activity}, {"method", "mainScreenFalse"}, {"signature", returnsActivity}},
         {{"class", activity}, {"method", "getInstance"}, {"signature", returnsActivity}},
-        {{"class", demoClass::kEngineActivityClass}, {"method", "showInterstitialAd"}, {"signature", "()V"}},
+        {{"class", "org/kite/lib/KiteActivity"}, {"method", "showInterstitialAd"}, {"signature", "()V"}},
     };
     EXPECT_EQ(eventsOf("java"), expected);
 }
