@@ -54,7 +54,9 @@ TEST(LoopBlocks, LoopFrequencyFitsWholeCyclesNearTheRequest)
             const double cycles = f * seconds;
             EXPECT_NEAR(cycles, std::round(cycles), 1e-9) << hz << " Hz over " << seconds << " s";
             EXPECT_GE(cycles, 1.0);
-            if (hz * seconds >= 1.0) EXPECT_LE(std::fabs(f - hz), 0.5 / seconds + 1e-12) << hz;
+            if (hz * seconds >= 1.0) {
+                EXPECT_LE(std::fabs(f - hz), 0.5 / seconds + 1e-12) << hz;
+            }
         }
 }
 
