@@ -146,8 +146,8 @@ void drawCurler(cairo_t* cr, int w, int h)
     const Rgb handle = palette::deepLilac;
     // Cord from the handle's end.
     cairo_save(cr);
-    cairo_move_to(cr, w * 0.44, cy);
-    cairo_curve_to(cr, w * 0.52, cy + 10, w * 0.46, cy + 40, w * 0.52, cy + 50);
+    cairo_move_to(cr, w * 0.38, cy);
+    cairo_curve_to(cr, w * 0.48, cy + 8, w * 0.4, cy + 30, w * 0.45, cy + 46);
     setColor(cr, palette::plum);
     cairo_set_line_width(cr, 8);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -192,8 +192,7 @@ void drawCurler(cairo_t* cr, int w, int h)
         kSteel, kThinOutline);
     // Handle.
     shape(
-        cr, [&] { roundedRect(cr, barrelR - 6, cy - r * 1.1, w * 0.34, r * 2.2, r * 1.1); }, handle,
-        kOutline);
+        cr, [&] { roundedRect(cr, barrelR - 6, cy - r * 1.1, w * 0.3, r * 2.2, r * 1.1); }, handle, kOutline);
     cairo_new_path(cr);
     glossyHighlight(cr, barrelR + w * 0.15, cy - r * 0.55, w * 0.11, 5, 0.6);
     shape(
