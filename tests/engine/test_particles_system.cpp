@@ -34,11 +34,26 @@ using kite::testing::near;
 using kite::testing::pixelAt;
 using kite::testing::Rgba;
 
-class ParticleSystemTest : public kite::testing::GlTestContext {
+// The binary's context for these tests. Never destroyed: tearing EGL down at exit unloads Mesa's
+// driver, and the leak checker then reports the driver's lifetime allocations without a module
+// name to match the suppressions against.
+kite::HeadlessGlContext* glContext(std::string* error)
+{
+    static std::string reason;
+    static kite::HeadlessGlContext* const context =
+        kite::HeadlessGlContext::create(kite::testing::kTestSurface, &reason).release();
+    *error = reason;
+    return context;
+}
+
+class ParticleSystemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlTestContext::SetUp();
+        std::string error;
+        kite::HeadlessGlContext* context = glContext(&error);
+        ASSERT_NE(context, nullptr) << "no headless GL context: " << error;
+        ASSERT_TRUE(context->makeCurrent());
         // Made once the context is current: the renderer compiles its shaders at once.
         m_renderer = std::make_unique<kite::Renderer>();
         resetDirector();
@@ -55,7 +70,9 @@ protected:
         kite::Director::shared().reset();
         kite::ParticleFileCache::shared().clear();
         m_renderer.reset();
-        GlTestContext::TearDown();
+        kite::AutoreleasePool::shared().drain();
+        kite::TextureCache::shared().removeAllTextures();
+        EXPECT_EQ(kite::TextureCache::shared().liveTextureCount(), 0u) << "a texture outlived its test";
     }
 
     // Drops the scene and everything scheduled; frames are still drawn.

@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,7 +30,7 @@ using kite::test::TempDir;
 
 constexpr const char* kChildMode = "QUILLIMO_SETTINGS_CHILD";
 constexpr const char* kChildDir = "QUILLIMO_SETTINGS_CHILD_DIR";
-constexpr const char* kChildReadyFd = "QUILLIMO_SETTINGS_CHILD_READY_FD";
+constexpr const char* kChildFlushedFd = "QUILLIMO_SETTINGS_CHILD_FLUSHED_FD";
 
 // Large enough that writing it takes a while, so that kills land inside writes.
 std::string payloadFor(int generation)
@@ -48,15 +49,19 @@ int runChild(std::string_view mode, const std::filesystem::path& dir)
     SettingsStore store(dir / std::string(SettingsStore::kFileName));
     if (mode == "writer") {
         int generation = store.getInt("generation");
-        if (const char* fd = std::getenv(kChildReadyFd)) {
-            const char ready = 'r';
-            (void)!::write(std::atoi(fd), &ready, 1);
-        }
+        // One byte per finished flush; never blocks, so a full pipe cannot stall the writer.
+        const char* fdText = std::getenv(kChildFlushedFd);
+        const int flushedFd = fdText ? std::atoi(fdText) : -1;
+        if (flushedFd >= 0)
+            ::fcntl(flushedFd, F_SETFL, O_NONBLOCK);
         for (;;) {
             ++generation;
             store.setInt("generation", generation);
             store.setString("payload", payloadFor(generation));
             store.flush();
+            const char flushed = 'f';
+            if (flushedFd >= 0)
+                (void)!::write(flushedFd, &flushed, 1);
         }
     }
     if (mode == "restart-write") {
@@ -85,15 +90,15 @@ int runChild(std::string_view mode, const std::filesystem::path& dir)
 
 // Starts this binary as a child in `mode`. The environment is built before fork: only
 // async-signal-safe calls between fork and exec.
-pid_t spawnChild(const std::string& mode, const std::filesystem::path& dir, int readyFd = -1)
+pid_t spawnChild(const std::string& mode, const std::filesystem::path& dir, int flushedFd = -1)
 {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         env.emplace_back(*e);
     env.push_back(std::string(kChildMode) + "=" + mode);
     env.push_back(std::string(kChildDir) + "=" + dir.string());
-    if (readyFd >= 0)
-        env.push_back(std::string(kChildReadyFd) + "=" + std::to_string(readyFd));
+    if (flushedFd >= 0)
+        env.push_back(std::string(kChildFlushedFd) + "=" + std::to_string(flushedFd));
     std::vector<char*> envp;
     for (std::string& s : env)
         envp.push_back(s.data());
@@ -108,6 +113,30 @@ pid_t spawnChild(const std::string& mode, const std::filesystem::path& dir, int 
     }
     return pid;
 }
+
+// Kills the child when asked or, at the latest, when the test leaves the scope.
+class KilledChild {
+public:
+    explicit KilledChild(pid_t pid) : m_pid(pid) {}
+    ~KilledChild() { kill(); }
+    KilledChild(const KilledChild&) = delete;
+    KilledChild& operator=(const KilledChild&) = delete;
+
+    // True when the child was still running and died of the signal.
+    bool kill()
+    {
+        if (m_pid <= 0)
+            return false;
+        ::kill(m_pid, SIGKILL);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+private:
+    pid_t m_pid;
+};
 
 int waitForExitCode(pid_t pid)
 {
@@ -275,21 +304,23 @@ TEST(SettingsStore, AWriterKilledAtRandomMomentsLeavesOldOrNewContents)
 
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = spawnChild("writer", dir.path(), ready[1]);
-        ::close(ready[1]);
-        // Every fourth run is killed as soon as it exists, the rest once it is writing.
-        if (run % 4 != 0) {
+        int flushed[2];
+        ASSERT_EQ(::pipe(flushed), 0);
+        KilledChild child(spawnChild("writer", dir.path(), flushed[1]));
+        ::close(flushed[1]);
+        // Every fourth run is killed as soon as it exists; the others once they have finished a
+        // write, so that these runs surely advance, and then at a random moment of later writes.
+        const bool waited = run % 4 != 0;
+        if (waited) {
             char byte = 0;
-            ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+            const ssize_t got = ::read(flushed[0], &byte, 1);
+            ::close(flushed[0]);
+            ASSERT_EQ(got, 1) << "the writer died before its first flush";
+        } else {
+            ::close(flushed[0]);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(pauseMicros(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(ready[0]);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(child.kill()) << "the writer ended by itself";
 
         if (!std::filesystem::exists(settingsFile(dir))) {
             ASSERT_EQ(lastGeneration, 0) << "the file vanished after it had been written";
@@ -304,6 +335,9 @@ TEST(SettingsStore, AWriterKilledAtRandomMomentsLeavesOldOrNewContents)
         const int found = std::get<int>(generation->second);
         EXPECT_EQ(std::get<std::string>(payload->second), payloadFor(found)) << "mixed generations";
         EXPECT_GE(found, lastGeneration);
+        if (waited) {
+            EXPECT_GT(found, lastGeneration) << "a finished flush was lost";
+        }
         runsThatAdvanced += found > lastGeneration;
         lastGeneration = found;
     }
