@@ -34,10 +34,10 @@ const std::map<std::string, Made>& madeSounds()
 {
     static const std::map<std::string, Made> made = [] {
         std::map<std::string, Made> out;
-        for (const sound::SoundSpec& spec : sound::soundCatalog()) {
-            Made m { spec.kind, sound::encodeSound(spec), {} };
+        for (const sound::SoundSpec& entry : sound::soundCatalog()) {
+            Made m { entry.kind, sound::encodeSound(entry), {} };
             m.decoded = decodeOgg(m.bytes);
-            out.emplace(spec.file, std::move(m));
+            out.emplace(entry.file, std::move(m));
         }
         return out;
     }();
@@ -105,10 +105,10 @@ TEST(SoundCatalogue, RegistersEveryFileOnceAsOggWithAllVoiceLines)
     EXPECT_TRUE(registry.duplicates().empty());
     const std::vector<sound::SoundSpec> catalog = sound::soundCatalog();
     std::set<std::string> names;
-    for (const sound::SoundSpec& spec : catalog) {
-        EXPECT_TRUE(names.insert(spec.file).second) << spec.file << " twice";
-        EXPECT_TRUE(spec.file.ends_with(".ogg")) << spec.file;
-        EXPECT_EQ(registry.bytes().count(spec.file), 1u) << spec.file;
+    for (const sound::SoundSpec& entry : catalog) {
+        EXPECT_TRUE(names.insert(entry.file).second) << entry.file << " twice";
+        EXPECT_TRUE(entry.file.ends_with(".ogg")) << entry.file;
+        EXPECT_EQ(registry.bytes().count(entry.file), 1u) << entry.file;
     }
     EXPECT_EQ(registry.bytes().size(), catalog.size());
     for (const sound::VoiceLine& line : sound::voiceLines()) {
@@ -326,10 +326,10 @@ TEST(VoiceLines, LongerLinesTakeLongerToSay)
 
 TEST(SoundFiles, AreTheSameBytesWhenMadeAgain)
 {
-    for (const sound::SoundSpec& spec : sound::soundCatalog()) {
-        if (spec.kind == SoundKind::Voice)
+    for (const sound::SoundSpec& entry : sound::soundCatalog()) {
+        if (entry.kind == SoundKind::Voice)
             continue; // spoken once per process by design; the whole-folder test compares two runs
-        EXPECT_EQ(sound::encodeSound(spec), madeSounds().at(spec.file).bytes) << spec.file;
+        EXPECT_EQ(sound::encodeSound(entry), madeSounds().at(entry.file).bytes) << entry.file;
     }
 }
 

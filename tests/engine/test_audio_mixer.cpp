@@ -46,10 +46,10 @@ TEST_F(MixerTest, OneShotOggEffectComesOutOnceAtItsPitchAndSilenceBeforeIt)
     auto disk = openDisk(2);
     auto backend = MixerBackend::create();
     ASSERT_TRUE(backend);
-    const MixerBackend::OutputSpec spec = backend->outputSpec();
-    ASSERT_EQ(spec.frequency, kite::test::kToneRate);
-    ASSERT_EQ(spec.channels, 2);
-    ASSERT_TRUE(spec.signed16);
+    const MixerBackend::OutputSpec output = backend->outputSpec();
+    ASSERT_EQ(output.frequency, kite::test::kToneRate);
+    ASSERT_EQ(output.channels, 2);
+    ASSERT_TRUE(output.signed16);
 
     disk->waitForBytes(DiskAudio::bytesFor(0.1));
     const std::uintmax_t start = disk->bytesWritten();

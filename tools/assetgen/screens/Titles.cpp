@@ -34,13 +34,13 @@ std::vector<std::string> characters(const std::string& utf8)
     return out;
 }
 
-void drawTitle(cairo_t* cr, const TitleSpec& spec)
+void drawTitle(cairo_t* cr, const TitleSpec& title)
 {
     const Rgb colours[]
         = { palette::coral, palette::sun, palette::mint, palette::sky, palette::blush, palette::lilac };
-    const auto letters = characters(spec.text);
-    cairo_select_font_face(cr, spec.family, CAIRO_FONT_SLANT_NORMAL,
-        spec.thinFont ? CAIRO_FONT_WEIGHT_NORMAL : CAIRO_FONT_WEIGHT_BOLD);
+    const auto letters = characters(title.text);
+    cairo_select_font_face(cr, title.family, CAIRO_FONT_SLANT_NORMAL,
+        title.thinFont ? CAIRO_FONT_WEIGHT_NORMAL : CAIRO_FONT_WEIGHT_BOLD);
 
     // The largest size at which the whole word fits with room for the outline and the bounce.
     double size = 170;
@@ -95,7 +95,7 @@ void drawTitle(cairo_t* cr, const TitleSpec& spec)
         const Rgb c = colours[i % std::size(colours)];
         cairo_new_path(cr);
         letterPath(i, 0, 0);
-        if (spec.thinFont) {
+        if (title.thinFont) {
             setColor(cr, c);
             cairo_set_line_width(cr, size * 0.05);
             cairo_stroke_preserve(cr);
@@ -124,12 +124,12 @@ void drawTitle(cairo_t* cr, const TitleSpec& spec)
 
 void addTitles(Registry& registry)
 {
-    for (const TitleSpec& spec : { TitleSpec { "mainScreenquillimo.png", "Quillimo", "Comfortaa", false },
+    for (const TitleSpec& title : { TitleSpec { "mainScreenquillimo.png", "Quillimo", "Comfortaa", false },
              TitleSpec { "mainScreen_titleSpanish.png", "¡Quillimo!", "Comfortaa", false },
              TitleSpec { "mainScreen_titleRussian.png", "Квиллимо", "Comfortaa", false },
              TitleSpec { "mainScreen_titleJapanese.png", "クイリモ", "MotoyaLMaru", true } })
         registry.addPicture(
-            spec.name, kWidth, kHeight, [spec](cairo_t* cr, int, int) { drawTitle(cr, spec); });
+            title.name, kWidth, kHeight, [title](cairo_t* cr, int, int) { drawTitle(cr, title); });
 }
 
 } // namespace assetgen::screens

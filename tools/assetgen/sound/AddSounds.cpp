@@ -7,8 +7,8 @@ namespace assetgen {
 
 void addSounds(Registry& registry)
 {
-    for (sound::SoundSpec& spec : sound::soundCatalog())
-        registry.addBytes(spec.file, [spec] { return sound::encodeSound(spec); });
+    for (sound::SoundSpec& entry : sound::soundCatalog())
+        registry.addBytes(entry.file, [entry] { return sound::encodeSound(entry); });
 }
 
 } // namespace assetgen

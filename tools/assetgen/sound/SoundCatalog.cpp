@@ -56,14 +56,14 @@ std::vector<SoundSpec> soundCatalog()
     return catalog;
 }
 
-std::vector<std::uint8_t> encodeSound(const SoundSpec& spec)
+std::vector<std::uint8_t> encodeSound(const SoundSpec& entry)
 {
     OggSettings settings;
     // The music plays longest and quietly, so it takes the lowest quality that still sounds clean.
-    settings.quality = spec.kind == SoundKind::Music ? 0.2f : 0.4f;
-    settings.serial = serialFor(spec.file);
-    settings.title = spec.file.substr(0, spec.file.rfind('.'));
-    return encodeOggVorbis(spec.make(), settings);
+    settings.quality = entry.kind == SoundKind::Music ? 0.2f : 0.4f;
+    settings.serial = serialFor(entry.file);
+    settings.title = entry.file.substr(0, entry.file.rfind('.'));
+    return encodeOggVorbis(entry.make(), settings);
 }
 
 } // namespace assetgen::sound

@@ -30,6 +30,6 @@ struct SoundSpec {
 std::vector<SoundSpec> soundCatalog();
 
 // The .ogg bytes of one sound.
-std::vector<std::uint8_t> encodeSound(const SoundSpec& spec);
+std::vector<std::uint8_t> encodeSound(const SoundSpec& entry);
 
 } // namespace assetgen::sound
