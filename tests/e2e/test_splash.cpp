@@ -78,7 +78,9 @@ TEST(Splash, OnlyTheEndPointOfATapCounts)
         const GameRun run = runGame("frames 2\n" + c.gesture + "\nframes 3\n", {.arguments = {}, .name = c.name});
         ASSERT_EQ(run.exitStatus, 0) << c.name << ": " << run.errorOutput;
         EXPECT_EQ(run.logged("method called"), c.advances) << c.name;
-        if (!c.advances) {
+        if (c.advances) {
+            EXPECT_EQ(run.scenes(), (std::vector<std::string>{"SplashActivity", "HelloWorld"})) << c.name;
+        } else {
             EXPECT_EQ(run.scenes(), std::vector<std::string>{"SplashActivity"}) << c.name;
         }
     }
