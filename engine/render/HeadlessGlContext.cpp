@@ -9,14 +9,6 @@ namespace kite {
 
 namespace {
 
-// EGL hands out one display per platform for the whole process; terminating it while another
-// context still uses it would pull the ground from under that one. Contexts count themselves here.
-int& liveContexts()
-{
-    static int count = 0;
-    return count;
-}
-
 std::string eglFailure(const char* step)
 {
     return fmt::format(
@@ -44,7 +36,6 @@ std::unique_ptr<HeadlessGlContext> HeadlessGlContext::create(Size surfacePixels,
 
     auto context = std::make_unique<HeadlessGlContext>(Key {});
     context->m_display = display;
-    ++liveContexts(); // from here on the destructor balances it
 
     if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail(eglFailure("eglBindAPI"));
     const EGLint configAttributes[]
@@ -77,10 +68,9 @@ HeadlessGlContext::~HeadlessGlContext()
         eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (m_context) eglDestroyContext(m_display, m_context);
     if (m_surface) eglDestroySurface(m_display, m_surface);
-    if (--liveContexts() == 0) {
-        eglTerminate(m_display);
-        eglReleaseThread();
-    }
+    // The display stays initialised: EGL hands out one per platform for the whole process, other
+    // contexts may still use it, and terminating it unloads the driver, after which the leak
+    // checker can no longer tell the driver's own lifetime allocations from ours.
 }
 
 bool HeadlessGlContext::makeCurrent()

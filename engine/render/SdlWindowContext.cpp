@@ -45,7 +45,12 @@ SdlWindowContext::~SdlWindowContext()
 {
     if (m_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
     if (m_window) SDL_DestroyWindow(m_window);
-    if (m_videoInitialised) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (m_videoInitialised) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // Video brought up SDL's D-Bus connection, which only SDL_Quit closes; do that when no
+        // other part of the program (the audio engine) still uses SDL.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
 }
 
 bool SdlWindowContext::makeCurrent()

@@ -14,6 +14,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace kite;
 
 namespace {
@@ -66,11 +70,34 @@ private:
     std::string m_oldDisplay;
 };
 
+// SDL's video subsystem loads libdbus, the X11 client libraries and Mesa's EGL driver, and unloads
+// some of them again on shutdown; what they keep for the life of the process then shows up as
+// leaks that the checker can neither attribute nor suppress by library name. Allocations made
+// while this is alive are not reported; our own objects are checked by the other tests.
+class IgnoreLibraryLeaks {
+public:
+    IgnoreLibraryLeaks()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+    }
+    ~IgnoreLibraryLeaks()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+    IgnoreLibraryLeaks(const IgnoreLibraryLeaks&) = delete;
+    IgnoreLibraryLeaks& operator=(const IgnoreLibraryLeaks&) = delete;
+};
+
 } // namespace
 
 TEST(SdlWindowContext, OpensAResizableGles2WindowAndDrawsStretchedOverIt)
 {
     Xvfb server;
+    IgnoreLibraryLeaks ignore;
     ASSERT_FALSE(server.display().empty()) << "Xvfb did not start (scripts/setup.sh installs it)";
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
 
