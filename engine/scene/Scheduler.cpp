@@ -146,12 +146,16 @@ void Scheduler::update(float frameDt)
     const std::uint64_t frameSerial = m_nextSerial;
     m_updating = true;
 
-    // Indices, not iterators: callbacks may append entries (they wait for the next frame).
-    for (std::size_t i = 0; i < m_updates.size(); ++i) {
-        UpdateEntry& entry = *m_updates[i];
-        if (entry.dead || entry.serial >= frameSerial || isTargetPaused(entry.target)) continue;
-        entry.callback(dt);
+    // A snapshot: a callback may schedule an update of a lower priority, which is inserted ahead
+    // of the running entry and would shift indices. Entries stay allocated until compact().
+    m_updateRound.clear();
+    for (const auto& entry : m_updates)
+        m_updateRound.push_back(entry.get());
+    for (UpdateEntry* entry : m_updateRound) {
+        if (entry->dead || entry->serial >= frameSerial || isTargetPaused(entry->target)) continue;
+        entry->callback(dt);
     }
+    m_updateRound.clear();
 
     for (std::size_t i = 0; i < m_timers.size(); ++i) {
         Timer* timer = m_timers[i].get();

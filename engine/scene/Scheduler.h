@@ -62,6 +62,7 @@ private:
     void compact();
 
     std::vector<std::unique_ptr<UpdateEntry>> m_updates; // sorted by priority, stable
+    std::vector<UpdateEntry*> m_updateRound; // the entries of the running frame
     std::vector<std::unique_ptr<Timer>> m_timers; // order of scheduling
     std::unordered_map<const void*, bool> m_pausedTargets;
     std::uint64_t m_nextSerial = 0;

@@ -106,6 +106,27 @@ TEST(Scheduler, CallbacksScheduledDuringAFrameWaitForTheNextAndRemovedOnesStopAt
     EXPECT_EQ(r.log, (std::vector<std::string> { "b", "added by a" }));
 }
 
+TEST(Scheduler, AnUpdateScheduledAheadOfTheRunningOneWaitsAndRunsNoOneTwice)
+{
+    Scheduler scheduler;
+    Recorder r;
+    bool added = false;
+    scheduler.scheduleUpdate(&targets[0], 0, false, [&](float) {
+        r.log.push_back("update 0");
+        if (added) return;
+        added = true;
+        // A lower priority goes in front of the entry that is running now.
+        scheduler.scheduleUpdate(&targets[1], -5, false, r.note("update -5"));
+        scheduler.scheduleUpdate(&targets[2], -6, false, r.note("update -6"));
+    });
+    scheduler.scheduleUpdate(&targets[3], 1, false, r.note("update 1"));
+    scheduler.update(kFrame);
+    EXPECT_EQ(r.log, (std::vector<std::string> { "update 0", "update 1" }));
+    r.log.clear();
+    scheduler.update(kFrame);
+    EXPECT_EQ(r.log, (std::vector<std::string> { "update -6", "update -5", "update 0", "update 1" }));
+}
+
 TEST(Scheduler, SchedulingAKeyAgainReplacesItAndTargetsPauseAndUnscheduleTogether)
 {
     Scheduler scheduler;
