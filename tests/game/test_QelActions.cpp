@@ -1,3 +1,4 @@
+#include "GameTestSupport.h"
 #include "QelActionEffects.h"
 #include "QelCallFunc.h"
 #include "QelDelayTime.h"
@@ -16,11 +17,11 @@
 #include "QelSequence.h"
 #include "QelSpawn.h"
 #include "QelTimer.h"
-
-#include "GameTestSupport.h"
-
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -62,22 +63,22 @@ protected:
 
 TEST_F(QelActionsTest, RotateTurnsRelativelySoTheRockSequenceEndsWhereItStarted)
 {
-    for (float start : {0.f, 30.f, -90.f}) {
+    for (float start : { 0.f, 30.f, -90.f }) {
         node->stopAllActions();
         node->setRotation(start);
         node->runAction(QelSequence::applySequence(QelRotateTo::applyRotate(0.2f, 10.f),
-                                                   QelRotateTo::applyRotate(0.2f, -10.f),
-                                                   QelRotateTo::applyRotate(0.2f, 0.f), nullptr));
+            QelRotateTo::applyRotate(0.2f, -10.f), QelRotateTo::applyRotate(0.2f, 0.f), nullptr));
         // Frames of 1/60 s: 6 frames = 0.1 s.
         const struct {
             int frame;
             float angle;
-        } table[] = {{6, 5.f}, {12, 10.f}, {18, 5.f}, {24, 0.f}, {30, 0.f}, {35, 0.f}};
+        } table[] = { { 6, 5.f }, { 12, 10.f }, { 18, 5.f }, { 24, 0.f }, { 30, 0.f }, { 35, 0.f } };
         int done = 0;
         for (const auto& row : table) {
             frames(row.frame - done);
             done = row.frame;
-            EXPECT_NEAR(node->getRotation(), start + row.angle, 1e-3f) << "start " << start << " frame " << row.frame;
+            EXPECT_NEAR(node->getRotation(), start + row.angle, 1e-3f)
+                << "start " << start << " frame " << row.frame;
         }
         EXPECT_EQ(node->numberOfRunningActions(), 1u) << "the last step still holds";
         frames(2);
@@ -95,10 +96,10 @@ TEST_F(QelActionsTest, ANegativeJumpGoesDownAndBackUpOnEveryHop)
         float x;
         float minY, maxY;
     } table[] = {
-        {15, 115.f, 279.f, 281.f}, // first hop at its lowest
-        {30, 130.f, 299.99f, 300.01f},
-        {45, 145.f, 279.f, 281.f},
-        {60, 160.f, 299.99f, 300.01f},
+        { 15, 115.f, 279.f, 281.f }, // first hop at its lowest
+        { 30, 130.f, 299.99f, 300.01f },
+        { 45, 145.f, 279.f, 281.f },
+        { 60, 160.f, 299.99f, 300.01f },
     };
     int done = 0;
     for (const auto& row : table) {
@@ -126,7 +127,7 @@ TEST_F(QelActionsTest, JellyWobbleStretchesAroundTheAveragedFactorInFiveStepsAnd
     QelActionEffects::QelEntryAction(node, 0.1f, 99.f, JellyWobble);
     const struct {
         float x, y;
-    } steps[] = {{b, a}, {a, b}, {b, a}, {a, b}, {a, a}};
+    } steps[] = { { b, a }, { a, b }, { b, a }, { a, b }, { a, a } };
     for (const auto& step : steps) {
         frames(6);
         EXPECT_FLOAT_EQ(node->getScaleX(), step.x);
@@ -160,9 +161,9 @@ TEST_F(QelActionsTest, OtherEntryEffectKindsDoNothing)
 
 TEST_F(QelActionsTest, SequencesStopAtTheFirstNullAndSpawnsLastAsLongAsTheLongest)
 {
-    node->runAction(QelSequence::applySequence(QelMoveTo::applyMove(0.1f, 10.f, 0.f), QelDelayTime::applyDelayTime(0.1f),
-                                               QelCallFunc::create(screen, &Screen::reached), nullptr,
-                                               QelCallFunc::create(screen, &Screen::reached)));
+    node->runAction(QelSequence::applySequence(QelMoveTo::applyMove(0.1f, 10.f, 0.f),
+        QelDelayTime::applyDelayTime(0.1f), QelCallFunc::create(screen, &Screen::reached), nullptr,
+        QelCallFunc::create(screen, &Screen::reached)));
     frames(6);
     EXPECT_FLOAT_EQ(node->getPositionX(), 10.f);
     EXPECT_EQ(screen->reachedCount, 0);
@@ -173,8 +174,8 @@ TEST_F(QelActionsTest, SequencesStopAtTheFirstNullAndSpawnsLastAsLongAsTheLonges
 
     kite::Node* other = kite::Node::create();
     screen->addChild(other);
-    other->runAction(QelSpawn::applySpawn(QelScaleTo::applyScale(0.1f, 2.f), QelMoveTo::applyMove(0.3f, 0.f, 30.f),
-                                          nullptr));
+    other->runAction(QelSpawn::applySpawn(
+        QelScaleTo::applyScale(0.1f, 2.f), QelMoveTo::applyMove(0.3f, 0.f, 30.f), nullptr));
     frames(6);
     EXPECT_FLOAT_EQ(other->getScaleX(), 2.f);
     EXPECT_FLOAT_EQ(other->getScaleY(), 2.f);
@@ -183,8 +184,8 @@ TEST_F(QelActionsTest, SequencesStopAtTheFirstNullAndSpawnsLastAsLongAsTheLonges
     EXPECT_FLOAT_EQ(other->getPositionY(), 30.f);
     EXPECT_EQ(other->numberOfRunningActions(), 0u);
 
-    other->runAction(QelSequence::applyWithTwoActions(QelScaleTo::applyScale(0.1f, 1.f, 0.5f),
-                                                      QelCallFunc::create(screen, &Screen::reached)));
+    other->runAction(QelSequence::applyWithTwoActions(
+        QelScaleTo::applyScale(0.1f, 1.f, 0.5f), QelCallFunc::create(screen, &Screen::reached)));
     frames(7);
     EXPECT_FLOAT_EQ(other->getScaleY(), 0.5f);
     EXPECT_EQ(screen->reachedCount, 2);
@@ -195,21 +196,34 @@ TEST_F(QelActionsTest, EasedActionsReachTheirTargetAndRepeatForeverKeepsGoing)
     // Made one at a time: an auto-released action that is not running is gone after a frame.
     using Make = kite::ActionInterval* (*)();
     const std::vector<std::pair<const char*, Make>> eased = {
-        {"back in", [] -> kite::ActionInterval* { return QelEaseBackIn::applyAction(QelMoveTo::applyMove(0.2f, 50.f, 0.f)); }},
-        {"back out", [] -> kite::ActionInterval* { return QelEaseBackOut::applyAction(QelMoveTo::applyMove(0.2f, 50.f, 0.f)); }},
-        {"back in-out",
-         [] -> kite::ActionInterval* { return QelEaseBackInOut::applyAction(QelMoveTo::applyMove(0.2f, 50.f, 0.f)); }},
-        {"bounce out",
-         [] -> kite::ActionInterval* { return QelEaseBounceOut::applyEaseBounceOut(QelMoveTo::applyMove(0.2f, 50.f, 0.f)); }},
-        {"elastic in",
-         [] -> kite::ActionInterval* {
-             return QelEaseElasticIn::applyEaseElasticIn(QelMoveTo::applyMove(0.2f, 50.f, 0.f), 0.3f);
-         }},
-        {"elastic out",
-         [] -> kite::ActionInterval* {
-             return QelEaseElasticOut::applyEaseElasticOut(QelMoveTo::applyMove(0.2f, 50.f, 0.f), 0.3f);
-         }},
-        {"out", [] -> kite::ActionInterval* { return QelEaseOut::applyEaseOut(QelMoveTo::applyMove(0.2f, 50.f, 0.f), 2.f); }},
+        { "back in",
+            []() -> kite::ActionInterval* {
+                return QelEaseBackIn::applyAction(QelMoveTo::applyMove(0.2f, 50.f, 0.f));
+            } },
+        { "back out",
+            []() -> kite::ActionInterval* {
+                return QelEaseBackOut::applyAction(QelMoveTo::applyMove(0.2f, 50.f, 0.f));
+            } },
+        { "back in-out",
+            []() -> kite::ActionInterval* {
+                return QelEaseBackInOut::applyAction(QelMoveTo::applyMove(0.2f, 50.f, 0.f));
+            } },
+        { "bounce out",
+            []() -> kite::ActionInterval* {
+                return QelEaseBounceOut::applyEaseBounceOut(QelMoveTo::applyMove(0.2f, 50.f, 0.f));
+            } },
+        { "elastic in",
+            []() -> kite::ActionInterval* {
+                return QelEaseElasticIn::applyEaseElasticIn(QelMoveTo::applyMove(0.2f, 50.f, 0.f), 0.3f);
+            } },
+        { "elastic out",
+            []() -> kite::ActionInterval* {
+                return QelEaseElasticOut::applyEaseElasticOut(QelMoveTo::applyMove(0.2f, 50.f, 0.f), 0.3f);
+            } },
+        { "out",
+            []() -> kite::ActionInterval* {
+                return QelEaseOut::applyEaseOut(QelMoveTo::applyMove(0.2f, 50.f, 0.f), 2.f);
+            } },
     };
     for (const auto& [what, make] : eased) {
         node->setPosition(0.f, 0.f);
@@ -227,6 +241,124 @@ TEST_F(QelActionsTest, EasedActionsReachTheirTargetAndRepeatForeverKeepsGoing)
     frames(60);
     EXPECT_NEAR(node->getRotation(), 900.f, 1e-2f);
     EXPECT_EQ(node->numberOfRunningActions(), 1u);
+}
+
+TEST_F(QelActionsTest, MoveAndScaleGoToAbsoluteTargetsWhereverTheNodeStarts)
+{
+    // Started away from the origin and from scale 1, so a relative move or scale would end elsewhere.
+    node->setPosition(100.f, 50.f);
+    node->setScale(3.f);
+    node->runAction(QelSpawn::applySpawn(
+        QelMoveTo::applyMove(0.2f, 10.f, 20.f), QelScaleTo::applyScale(0.2f, 2.f), nullptr));
+    frames(6);
+    EXPECT_NEAR(node->getPositionX(), 55.f, 1e-3f) << "half way from 100 to 10";
+    EXPECT_NEAR(node->getPositionY(), 35.f, 1e-3f);
+    EXPECT_NEAR(node->getScaleX(), 2.5f, 1e-4f);
+    frames(7);
+    EXPECT_NEAR(node->getPositionX(), 10.f, 1e-4f);
+    EXPECT_NEAR(node->getPositionY(), 20.f, 1e-4f);
+    EXPECT_FLOAT_EQ(node->getScaleX(), 2.f);
+    EXPECT_FLOAT_EQ(node->getScaleY(), 2.f);
+
+    node->runAction(QelScaleTo::applyScale(0.1f, 0.5f, 4.f));
+    frames(7);
+    EXPECT_FLOAT_EQ(node->getScaleX(), 0.5f) << "the first scale is x";
+    EXPECT_FLOAT_EQ(node->getScaleY(), 4.f);
+}
+
+// The x positions, one per frame, of a 0.6 s move from 0 to 100 shaped by an easing helper.
+std::vector<float> easedPath(kite::Node* node, kite::ActionInterval* (*make)(kite::ActionInterval*))
+{
+    node->stopAllActions();
+    node->setPosition(0.f, 0.f);
+    node->runAction(make(QelMoveTo::applyMove(0.6f, 100.f, 0.f)));
+    std::vector<float> path;
+    for (int i = 0; i < 37; ++i) {
+        kite::Director::shared().step(game::test::kFrame);
+        path.push_back(node->getPositionX());
+    }
+    return path;
+}
+
+TEST_F(QelActionsTest, EachEasingHelperGivesItsOwnShapeWithTheGivenPeriodOrRate)
+{
+    using Make = kite::ActionInterval* (*)(kite::ActionInterval*);
+    const Make backIn
+        = [](kite::ActionInterval* a) -> kite::ActionInterval* { return QelEaseBackIn::applyAction(a); };
+    const Make backOut
+        = [](kite::ActionInterval* a) -> kite::ActionInterval* { return QelEaseBackOut::applyAction(a); };
+    const Make backInOut
+        = [](kite::ActionInterval* a) -> kite::ActionInterval* { return QelEaseBackInOut::applyAction(a); };
+    const Make bounceOut = [](kite::ActionInterval* a) -> kite::ActionInterval* {
+        return QelEaseBounceOut::applyEaseBounceOut(a);
+    };
+    const Make elasticIn = [](kite::ActionInterval* a) -> kite::ActionInterval* {
+        return QelEaseElasticIn::applyEaseElasticIn(a, 0.3f);
+    };
+    const Make elasticOut = [](kite::ActionInterval* a) -> kite::ActionInterval* {
+        return QelEaseElasticOut::applyEaseElasticOut(a, 0.3f);
+    };
+    struct Shape {
+        const char* what;
+        Make make;
+        bool swingsBackFirst; // goes below the start before moving on
+        bool overshoots; // goes beyond the target before settling
+        bool turnsBack; // moves backwards at some frame
+        bool behindAtQuarter; // at a quarter of the time, short of a quarter of the way
+    };
+    const Shape shapes[] = {
+        { "back in", backIn, true, false, true, true },
+        { "back out", backOut, false, true, true, false },
+        { "back in-out", backInOut, true, true, true, true },
+        { "bounce out", bounceOut, false, false, true, false },
+        { "elastic in", elasticIn, true, false, true, true },
+        { "elastic out", elasticOut, false, true, true, false },
+    };
+    for (const Shape& shape : shapes) {
+        const std::vector<float> path = easedPath(node, shape.make);
+        const float lowest = *std::min_element(path.begin(), path.end());
+        const float highest = *std::max_element(path.begin(), path.end());
+        bool backwards = false;
+        for (std::size_t i = 1; i < path.size(); ++i)
+            backwards = backwards || path[i] < path[i - 1] - 1e-3f;
+        EXPECT_EQ(lowest < -0.5f, shape.swingsBackFirst) << shape.what << ": lowest " << lowest;
+        EXPECT_EQ(highest > 100.5f, shape.overshoots) << shape.what << ": highest " << highest;
+        EXPECT_EQ(backwards, shape.turnsBack) << shape.what;
+        EXPECT_EQ(path[8] < 25.f, shape.behindAtQuarter) << shape.what << ": x at a quarter " << path[8];
+        EXPECT_NEAR(path.back(), 100.f, 1e-3f) << shape.what;
+    }
+
+    // The period and the rate reach the curve: another value gives another path.
+    const Make elasticInWide = [](kite::ActionInterval* a) -> kite::ActionInterval* {
+        return QelEaseElasticIn::applyEaseElasticIn(a, 0.6f);
+    };
+    const Make elasticOutWide = [](kite::ActionInterval* a) -> kite::ActionInterval* {
+        return QelEaseElasticOut::applyEaseElasticOut(a, 0.6f);
+    };
+    const auto largestGap = [](const std::vector<float>& p, const std::vector<float>& q) {
+        float gap = 0.f;
+        for (std::size_t i = 0; i < p.size(); ++i)
+            gap = std::max(gap, std::abs(p[i] - q[i]));
+        return gap;
+    };
+    EXPECT_GT(largestGap(easedPath(node, elasticIn), easedPath(node, elasticInWide)), 1.f)
+        << "elastic in period";
+    EXPECT_GT(largestGap(easedPath(node, elasticOut), easedPath(node, elasticOutWide)), 1.f)
+        << "elastic out period";
+
+    // A decelerating ease: ahead of the straight move, and further ahead the higher the rate.
+    const std::vector<float> rate2 = easedPath(node,
+        [](kite::ActionInterval* a) -> kite::ActionInterval* { return QelEaseOut::applyEaseOut(a, 2.f); });
+    const std::vector<float> rate3 = easedPath(node,
+        [](kite::ActionInterval* a) -> kite::ActionInterval* { return QelEaseOut::applyEaseOut(a, 3.f); });
+    for (std::size_t i = 0; i + 1 < rate2.size() - 1; ++i) {
+        const float straight = 100.f * static_cast<float>(i + 1) / 36.f;
+        EXPECT_GT(rate2[i], straight + 0.1f) << "frame " << i + 1;
+        EXPECT_GT(rate3[i], rate2[i]) << "frame " << i + 1;
+    }
+    for (std::size_t i = 1; i < rate2.size(); ++i)
+        EXPECT_GE(rate2[i], rate2[i - 1]) << "never turns back, frame " << i + 1;
+    EXPECT_NEAR(rate2.back(), 100.f, 1e-3f);
 }
 
 TEST_F(QelActionsTest, ScheduleOnceRunsEachMemberOnceAfterItsDelay)
@@ -250,8 +382,8 @@ TEST_F(QelActionsTest, ACallBackKeepsItsTargetAliveUntilTheCallIsMade)
 {
     Screen* target = Screen::create();
     screen->addChild(target);
-    node->runAction(QelSequence::applySequence(QelDelayTime::applyDelayTime(0.1f),
-                                               QelCallFunc::create(target, &Screen::reached), nullptr));
+    node->runAction(QelSequence::applySequence(
+        QelDelayTime::applyDelayTime(0.1f), QelCallFunc::create(target, &Screen::reached), nullptr));
     const std::uint32_t held = target->referenceCount();
     EXPECT_GE(held, 2u);
     frames(8);
