@@ -79,6 +79,9 @@ struct AffineTransform {
                 c * outer.a + d * outer.c,        c * outer.b + d * outer.d,
                 tx * outer.a + ty * outer.c + outer.tx, tx * outer.b + ty * outer.d + outer.ty};
     }
+    // A transform that squashes the plane onto a line or a point (a zero scale) has no inverse;
+    // `inverted` then gives the identity.
+    constexpr bool isInvertible() const { return a * d - b * c != 0.f; }
     AffineTransform inverted() const;
     constexpr bool operator==(const AffineTransform&) const = default;
 };

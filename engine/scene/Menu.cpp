@@ -57,7 +57,10 @@ MenuItem* Menu::itemForTouch(const Touch* touch) const
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
         if (!item || !item->isVisible() || !item->isEnabled()) continue;
-        const Vec2 local = item->convertToNodeSpace(touch->getLocation());
+        // An item scaled to nothing (by itself or an ancestor) covers no point.
+        const AffineTransform toWorld = item->nodeToWorldTransform();
+        if (!toWorld.isInvertible()) continue;
+        const Vec2 local = toWorld.inverted().apply(touch->getLocation());
         if (item->rect().containsPoint(local)) return item;
     }
     return nullptr;

@@ -233,6 +233,50 @@ TEST_F(InputTest, MenuHitsItemsInTheMenusSpaceAndFiresOnLiftOverTheSameItem)
     }
 }
 
+TEST_F(InputTest, MenuHitsFollowSquashedAndTurnedAncestors)
+{
+    Log log;
+    Scene* scene = runScene();
+    // A screen layer squashed to half its height about its top centre, as a banner makes room.
+    Layer* squashed = Layer::create();
+    squashed->setAnchorPoint({ 0.5f, 1.f });
+    squashed->setScaleY(0.5f);
+    scene->addChild(squashed);
+    Menu* low = Menu::create({ loggingItem(&log, "squashed", { 40, 40 }) });
+    low->setPosition(160, 240); // drawn at (160, 480 - 240 * 0.5) = (160, 360), 40 x 20
+    squashed->addChild(low);
+    // A quarter turn clockwise: the menu at (50, 0) inside lands at (100, 50) and the 40 x 20
+    // item stands 20 wide and 40 high.
+    Node* turned = Node::create();
+    turned->setPosition(100, 100);
+    turned->setRotation(90);
+    scene->addChild(turned);
+    Menu* side = Menu::create({ loggingItem(&log, "turned", { 40, 20 }) });
+    side->setPosition(50, 0);
+    turned->addChild(side);
+
+    struct Tap {
+        Vec2 at;
+        Log fired;
+    };
+    const Tap taps[] = {
+        { { 160, 360 }, { "squashed fired" } },
+        { { 160, 369 }, { "squashed fired" } },
+        { { 160, 372 }, {} }, // above the squashed item
+        { { 160, 240 }, {} }, // where it would be without the squash
+        { { 100, 50 }, { "turned fired" } },
+        { { 100, 68 }, { "turned fired" } },
+        { { 115, 50 }, {} }, // beside the turned item
+        { { 150, 100 }, {} }, // where the menu would be without the turn
+    };
+    for (const Tap& tap : taps) {
+        log.clear();
+        down(1, tap.at);
+        up(1, tap.at);
+        EXPECT_EQ(log, tap.fired) << tap.at.x << "," << tap.at.y;
+    }
+}
+
 TEST_F(InputTest, HiddenOrDisabledMenusAndItemsTakeNoTouches)
 {
     Log log;
@@ -267,6 +311,25 @@ TEST_F(InputTest, HiddenOrDisabledMenusAndItemsTakeNoTouches)
     EXPECT_FALSE(touches().hasDelegate(static_cast<TargetedTouchDelegate*>(menu)));
     menu->setEnabled(true);
     EXPECT_TRUE(tap());
+
+    // Scaled to nothing (kept out of sight, or about to pop in): no point is on the item, not
+    // even one that lies inside its rectangle read without the transform.
+    auto tapAt = [&](Vec2 p) {
+        log.clear();
+        down(1, p);
+        up(1, p);
+        return log == Log { "item fired" };
+    };
+    for (Node* shrunk : { static_cast<Node*>(holder), static_cast<Node*>(menu), static_cast<Node*>(item) }) {
+        shrunk->setScale(0);
+        EXPECT_FALSE(tapAt({ 20, 20 }));
+        EXPECT_FALSE(tapAt({ 100, 100 }));
+        shrunk->setScale(1);
+        EXPECT_TRUE(tapAt({ 100, 100 }));
+    }
+    item->setScaleY(0);
+    EXPECT_FALSE(tapAt({ 20, 20 }));
+    EXPECT_FALSE(tapAt({ 100, 100 }));
 }
 
 TEST_F(InputTest, OverlappingMenusAllFireAndTheLayerStillHearsTheTouch)
