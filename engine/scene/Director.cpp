@@ -24,12 +24,12 @@ void scheduleActionManager(Scheduler& scheduler, ActionManager& actions)
         &actions, Scheduler::kPrioritySystem, false, [&actions](float dt) { actions.update(dt); });
 }
 
-// The class of the scene's layer, for the event log.
+// The class of the scene's layer, for the event log; a scene without one is named by its type.
 std::string layerClassOf(const Scene& scene)
 {
     for (const Node* child : scene.getChildren())
         if (const auto* layer = dynamic_cast<const Layer*>(child)) return layer->className();
-    return {};
+    return scene.typeName();
 }
 } // namespace
 

@@ -89,6 +89,23 @@ TEST_F(DirectorTest, ReplacementTakesEffectAtTheNextStepAndTheOutgoingSceneStops
     EXPECT_EQ(sceneEvents, (std::vector<std::string> { "ScreenLayer", "ScreenLayer" }));
 }
 
+TEST_F(DirectorTest, TheSceneEventNamesTheFirstLayerOfTheSceneOrElseTheSceneItself)
+{
+    std::vector<std::string> sceneEvents;
+    Events::setSink([&](std::string_view type, const nlohmann::json& fields) {
+        if (type == "scene") sceneEvents.push_back(fields.at("layer").get<std::string>());
+    });
+    Director& director = Director::shared();
+    director.runWithScene(Scene::create());
+    Scene* mixed = Scene::create();
+    mixed->addChild(Node::create(), -1); // not a layer: passed over
+    mixed->addChild(makeAutoreleased<ScreenLayer>(&log));
+    mixed->addChild(Layer::create());
+    director.replaceScene(mixed);
+    frames(1);
+    EXPECT_EQ(sceneEvents, (std::vector<std::string> { "Scene", "ScreenLayer" }));
+}
+
 TEST_F(DirectorTest, AReplacementAskedForFromACallbackSwitchesInTheSameStep)
 {
     ScreenLayer* oldLayer = nullptr;
