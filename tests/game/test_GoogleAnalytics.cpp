@@ -1,12 +1,9 @@
 // Analytics hits against a real HTTP server on 127.0.0.1, and against a port nobody listens on.
 
-#include "GoogleAnalytics.h"
-
 #include "GameTestSupport.h"
-
+#include "GoogleAnalytics.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
-
 #include "tests/engine/HttpTestServer.h"
 
 #include <chrono>
@@ -16,9 +13,9 @@ namespace {
 
 using game::test::GameTest;
 
-constexpr const char* kQueryBeforeScreen =
-    "v=1&ul=en-us&t=appview&sr=320x480&an=Quillimo&a=448166238&tid=UA-31415926-5&aid=com.orvanta.quillimo"
-    "&cid=QuillimoUA-31415926-5&_u=.sB&av=4.0&_v=ma1b3&cd=";
+constexpr const char* kQueryBeforeScreen
+    = "v=1&ul=en-us&t=appview&sr=320x480&an=Quillimo&a=448166238&tid=UA-31415926-5&aid=com.orvanta.quillimo"
+      "&cid=QuillimoUA-31415926-5&_u=.sB&av=4.0&_v=ma1b3&cd=";
 constexpr const char* kQueryAfterScreen = "&qt=2500&z=185";
 
 class GoogleAnalyticsTest : public GameTest {
@@ -59,20 +56,36 @@ protected:
         frames(1);
     }
 
-    kite::test::ScopedEnv noProxy{"no_proxy", "*"};
-    kite::test::ScopedEnv noHttpProxy{"http_proxy", nullptr};
-    kite::test::ScopedEnv noAllProxy{"ALL_PROXY", nullptr};
+    // The response lines the game wrote, in their order (the client's error text cut off).
+    std::vector<std::string> responseLines() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& line : log.lines) {
+            if (line.starts_with("error buffer: "))
+                out.emplace_back("error buffer: ");
+            else if (line.ends_with(" completed") || line.starts_with("response ")
+                || line == "Success. Thank You")
+                out.push_back(line);
+        }
+        return out;
+    }
+
+    kite::test::ScopedEnv noProxy { "no_proxy", "*" };
+    kite::test::ScopedEnv noHttpProxy { "http_proxy", nullptr };
+    kite::test::ScopedEnv noAllProxy { "ALL_PROXY", nullptr };
     kite::Scene* scene = nullptr;
     kite::Layer* screen = nullptr;
 };
 
 TEST_F(GoogleAnalyticsTest, TheQueryHasEveryKeyInTheProtocolOrderWithTheScreenNameUnchanged)
 {
-    for (const char* name : {"HelloWorld", "CharSelectionScreen", "Snippora", "MakeUp", "DressUp", "a b&c"}) {
-        EXPECT_EQ(GoogleAnalytics::hitQuery(name), std::string(kQueryBeforeScreen) + name + kQueryAfterScreen);
+    for (const char* name :
+        { "HelloWorld", "CharSelectionScreen", "Snippora", "MakeUp", "DressUp", "a b&c" }) {
+        EXPECT_EQ(
+            GoogleAnalytics::hitQuery(name), std::string(kQueryBeforeScreen) + name + kQueryAfterScreen);
         EXPECT_EQ(GoogleAnalytics::hitUrl(name),
-                  std::string("http://www.google-analytics.com/collect?") + kQueryBeforeScreen + name +
-                      kQueryAfterScreen);
+            std::string("http://www.google-analytics.com/collect?") + kQueryBeforeScreen + name
+                + kQueryAfterScreen);
     }
 }
 
@@ -94,7 +107,8 @@ TEST_F(GoogleAnalyticsTest, OneScreenOpeningSendsExactlyOneGetWithTheExactReques
 
     const std::vector<std::string> lines = server.requestLines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], std::string("GET /collect?") + kQueryBeforeScreen + "MakeUp" + kQueryAfterScreen + " HTTP/1.1");
+    EXPECT_EQ(lines[0],
+        std::string("GET /collect?") + kQueryBeforeScreen + "MakeUp" + kQueryAfterScreen + " HTTP/1.1");
 
     const std::vector<nlohmann::json> sent = eventsOf("http");
     ASSERT_EQ(sent.size(), 1u);
@@ -107,6 +121,9 @@ TEST_F(GoogleAnalyticsTest, OneScreenOpeningSendsExactlyOneGetWithTheExactReques
     EXPECT_EQ(log.countContaining("response code: HTTP Status Code: 404, tag = POST test1"), 1);
     EXPECT_EQ(log.countContaining("Success. Thank You"), 0);
     EXPECT_EQ(log.countContaining("response failed"), 1);
+    EXPECT_EQ(responseLines(),
+        (std::vector<std::string> { "POST test1 completed", "response code: 404",
+            "response code: HTTP Status Code: 404, tag = POST test1", "response failed", "error buffer: " }));
 }
 
 TEST_F(GoogleAnalyticsTest, ASuccessfulHitLogsThanksAndWritesTheBodyToStandardOutput)
@@ -126,6 +143,9 @@ TEST_F(GoogleAnalyticsTest, ASuccessfulHitLogsThanksAndWritesTheBodyToStandardOu
     EXPECT_EQ(log.countContaining("response failed"), 0);
     // The body goes to standard output only, never to the log.
     EXPECT_EQ(log.countContaining("hello from the test server"), 0);
+    EXPECT_EQ(responseLines(),
+        (std::vector<std::string> { "POST test1 completed", "response code: 200",
+            "response code: HTTP Status Code: 200, tag = POST test1", "Success. Thank You" }));
     ASSERT_EQ(server.requestLines().size(), 1u);
     EXPECT_NE(server.requestLines()[0].find("&cd=HelloWorld&qt=2500&z=185 HTTP/1.1"), std::string::npos);
 }
@@ -140,11 +160,15 @@ TEST_F(GoogleAnalyticsTest, WithoutAServerTheHitIsLostAndOnlyTheFailureIsLogged)
 
     EXPECT_EQ(log.countContaining("response code: 0"), 1);
     EXPECT_EQ(log.countContaining("response failed"), 1);
+    EXPECT_EQ(responseLines(),
+        (std::vector<std::string> { "POST test1 completed", "response code: 0",
+            "response code: HTTP Status Code: 0, tag = POST test1", "response failed", "error buffer: " }));
     EXPECT_EQ(log.countContaining("error buffer: "), 1);
     const auto errorLine = std::find_if(log.lines.begin(), log.lines.end(),
-                                        [](const std::string& l) { return l.starts_with("error buffer: "); });
+        [](const std::string& l) { return l.starts_with("error buffer: "); });
     ASSERT_NE(errorLine, log.lines.end());
-    EXPECT_GT(errorLine->size(), std::string("error buffer: ").size()) << "the client's error text is missing";
+    EXPECT_GT(errorLine->size(), std::string("error buffer: ").size())
+        << "the client's error text is missing";
     const std::vector<nlohmann::json> done = eventsOf("http_done");
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(done[0]["ok"], false);

@@ -1,10 +1,8 @@
+#include "GameTestSupport.h"
 #include "QelArray.h"
 #include "QelFrameAnimation.h"
 #include "QelImage.h"
 #include "QelString.h"
-
-#include "GameTestSupport.h"
-
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
@@ -12,7 +10,7 @@ namespace {
 
 using game::test::PictureTest;
 
-class QelFrameAnimationTest : public PictureTest {};
+class QelFrameAnimationTest : public PictureTest { };
 
 TEST_F(QelFrameAnimationTest, FramesFromAnArrayOfNamesPlayInOrderOnceAndTheLastStays)
 {
@@ -33,13 +31,26 @@ TEST_F(QelFrameAnimationTest, FramesFromAnArrayOfNamesPlayInOrderOnceAndTheLastS
     QelImage* eyes = QelImage::imageAdd(layer, "eye_1.png", 100.f, 100.f);
     eyes->applyAction(QelFrameAnimation::applyFrame(0.1f, names.get()));
     std::vector<std::string> shown;
-    for (int i = 0; i < 40; ++i) {
+    std::vector<int> shownAtFrame;
+    int finishedAtFrame = 0;
+    for (int i = 1; i <= 40; ++i) {
         frames(1);
-        if (shown.empty() || shown.back() != eyes->file())
+        if (shown.empty() || shown.back() != eyes->file()) {
             shown.push_back(eyes->file());
+            shownAtFrame.push_back(i);
+        }
+        if (finishedAtFrame == 0 && eyes->numberOfRunningActions() == 0) finishedAtFrame = i;
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"eye_1.png", "eye_2.png", "eye_3.png"}));
-    EXPECT_EQ(eyes->getContentSize(), (kite::Size{24.f, 10.f}));
+    EXPECT_EQ(shown, (std::vector<std::string> { "eye_1.png", "eye_2.png", "eye_3.png" }));
+    // Each picture for 0.1 s, that is 6 frames: the second from 0.1 s, the third from 0.2 s, done at 0.3 s.
+    ASSERT_EQ(shownAtFrame.size(), 3u);
+    EXPECT_GE(shownAtFrame[1], 6);
+    EXPECT_LE(shownAtFrame[1], 7);
+    EXPECT_GE(shownAtFrame[2], 12);
+    EXPECT_LE(shownAtFrame[2], 13);
+    EXPECT_GE(finishedAtFrame, 18);
+    EXPECT_LE(finishedAtFrame, 19);
+    EXPECT_EQ(eyes->getContentSize(), (kite::Size { 24.f, 10.f }));
     EXPECT_EQ(eyes->numberOfRunningActions(), 0u);
 }
 

@@ -1,7 +1,5 @@
-#include "ViewSquash.h"
-
 #include "GameTestSupport.h"
-
+#include "ViewSquash.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
@@ -18,17 +16,17 @@ TEST(ViewSquashScale, TruncatesTowardsZeroTakesTheMagnitudeAndSaturates)
         float expected;
     };
     const Case cases[] = {
-        {100.0f, 1.0f},
-        {90.0f, 0.9f},
-        {101.0f, 1.01f},
-        {90.99f, 0.9f},
-        {-90.5f, 0.9f},
-        {0.5f, 0.0f},
-        {2147483648.0f, 21474836.47f},
-        {1e30f, 21474836.47f},
-        {-1e30f, 21474836.47f},
-        {std::numeric_limits<float>::infinity(), 21474836.47f},
-        {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+        { 100.0f, 1.0f },
+        { 90.0f, 0.9f },
+        { 101.0f, 1.01f },
+        { 90.99f, 0.9f },
+        { -90.5f, 0.9f },
+        { 0.5f, 0.0f },
+        { 2147483648.0f, 21474836.47f },
+        { 1e30f, 21474836.47f },
+        { -1e30f, 21474836.47f },
+        { std::numeric_limits<float>::infinity(), 21474836.47f },
+        { std::numeric_limits<float>::quiet_NaN(), 0.0f },
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(ViewSquash::animatedScaleY(c.percent), c.expected) << c.percent;
@@ -69,7 +67,7 @@ TEST_F(ViewSquashTest, APendingValueSquashesTheLayerInHalfASecondAnchoredAtTheTo
     IsScaleWithAnimation = true;
     ViewSquash::applyPending(layer);
     EXPECT_FALSE(IsScaleWithAnimation);
-    EXPECT_EQ(layer->getAnchorPoint(), (kite::Vec2{0.5f, 1.0f}));
+    EXPECT_EQ(layer->getAnchorPoint(), (kite::Vec2 { 0.5f, 1.0f }));
 
     frames(15);
     EXPECT_GT(layer->getScaleY(), 0.9f);
@@ -89,12 +87,13 @@ TEST_F(ViewSquashTest, APendingValueSquashesTheLayerInHalfASecondAnchoredAtTheTo
 
 TEST_F(ViewSquashTest, ApplyingAtSetUpUsesTheExactPercentAtOnceAndClearsTheFlag)
 {
+    layer->setScaleX(0.75f);
     ScalePixels = 90.5f;
     IsScaleWithAnimation = true;
     ViewSquash::applyNow(layer);
     EXPECT_FLOAT_EQ(layer->getScaleY(), 0.905f);
-    EXPECT_EQ(layer->getScaleX(), 1.0f);
-    EXPECT_EQ(layer->getAnchorPoint(), (kite::Vec2{0.5f, 1.0f}));
+    EXPECT_EQ(layer->getScaleX(), 0.75f) << "the x scale is left alone";
+    EXPECT_EQ(layer->getAnchorPoint(), (kite::Vec2 { 0.5f, 1.0f }));
     EXPECT_FALSE(IsScaleWithAnimation);
 }
 
