@@ -13,6 +13,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
+#include "engine/scene/SceneDump.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
 
@@ -250,6 +251,77 @@ TEST_F(SceneDrawTest, AnImageItemShowsItsSelectedPictureWhilePressedAndKeepsTheN
     nlohmann::json dump;
     withPressed->dumpExtra(dump);
     EXPECT_EQ(dump.at("file"), "other.png");
+}
+
+TEST_F(SceneDrawTest, TheDumpReportsEveryNodeInItsParentsCoordinates)
+{
+    writePicture("card.png", solidImage(40, 20, kRed));
+    struct ShopScreen : Layer { };
+    Scene* scene = Scene::create();
+    auto* screen = makeAutoreleased<ShopScreen>();
+    scene->addChild(screen);
+    Director::shared().runWithScene(scene);
+    Sprite* card = Sprite::create("card.png");
+    card->setPosition(100, 50);
+    card->setRotation(90);
+    card->setScaleX(2);
+    card->setOpacity(128);
+    card->setColor({ 10, 20, 30 });
+    card->setVisible(false);
+    screen->setScaleY(0.5f); // the child's box below stays in the layer's own coordinates
+    screen->addChild(card, -3, 12);
+    MenuItemImage* item = MenuItemImage::create("card.png", "");
+    item->setEnabled(false);
+    Menu* menu = Menu::create({ item });
+    menu->setPosition(10, 20);
+    menu->setEnabled(false);
+    screen->addChild(menu, 4);
+
+    const nlohmann::json out = dumpNode(*scene);
+    EXPECT_EQ(out.at("type"), "Scene");
+    ASSERT_EQ(out.at("children").size(), 1u);
+    const nlohmann::json& layer = out.at("children")[0];
+    EXPECT_EQ(layer.at("type"), "Layer");
+    EXPECT_EQ(layer.at("class"), "ShopScreen");
+    EXPECT_EQ(layer.at("size"), (nlohmann::json { 320, 480 }));
+    EXPECT_EQ(layer.at("bbox"), (nlohmann::json { 0, 120, 320, 240 }));
+    ASSERT_EQ(layer.at("children").size(), 2u);
+
+    const nlohmann::json& sprite = layer.at("children")[0];
+    EXPECT_EQ(sprite.at("type"), "Sprite");
+    EXPECT_EQ(sprite.at("file"), "card.png");
+    EXPECT_EQ(sprite.at("x"), 100);
+    EXPECT_EQ(sprite.at("y"), 50);
+    EXPECT_EQ(sprite.at("scaleX"), 2);
+    EXPECT_EQ(sprite.at("scaleY"), 1);
+    EXPECT_EQ(sprite.at("rotation"), 90);
+    EXPECT_EQ(sprite.at("anchor"), (nlohmann::json { 0.5, 0.5 }));
+    EXPECT_EQ(sprite.at("size"), (nlohmann::json { 40, 20 }));
+    // 80 x 20 after the x scale, turned upright: 20 wide, 80 high around (100, 50).
+    const auto& box = sprite.at("bbox");
+    ASSERT_EQ(box.size(), 4u);
+    const float want[4] = { 90, 10, 20, 80 };
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(box[i].get<float>(), want[i], 1e-3f) << "bbox " << i;
+    EXPECT_EQ(sprite.at("z"), -3);
+    EXPECT_EQ(sprite.at("tag"), 12);
+    EXPECT_EQ(sprite.at("visible"), false);
+    EXPECT_EQ(sprite.at("opacity"), 128);
+    EXPECT_EQ(sprite.at("color"), (nlohmann::json { 10, 20, 30 }));
+    EXPECT_TRUE(sprite.at("children").empty());
+
+    const nlohmann::json& menuDump = layer.at("children")[1];
+    EXPECT_EQ(menuDump.at("type"), "Menu");
+    EXPECT_EQ(menuDump.at("class"), "Menu");
+    EXPECT_EQ(menuDump.at("enabled"), false);
+    EXPECT_EQ(menuDump.at("z"), 4);
+    EXPECT_EQ(menuDump.at("tag"), -1);
+    ASSERT_EQ(menuDump.at("children").size(), 1u);
+    const nlohmann::json& itemDump = menuDump.at("children")[0];
+    EXPECT_EQ(itemDump.at("type"), "MenuItemImage");
+    EXPECT_EQ(itemDump.at("file"), "card.png");
+    EXPECT_EQ(itemDump.at("enabled"), false);
+    EXPECT_EQ(itemDump.at("bbox"), (nlohmann::json { -20, -10, 40, 20 }));
 }
 
 TEST_F(SceneDrawTest, FrameAnimationShowsEachPictureForItsDelayAndKeepsTheLast)
