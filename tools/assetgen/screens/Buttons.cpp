@@ -1,9 +1,11 @@
 // Round, raised buttons with a white symbol, and the invisible hit boxes.
 //
-// Sizes follow the scale each screen shows them at, so that they end up about the size of a child's
-// fingertip: the title's play button is shown at half the averaged factor (and at the full factor once
-// its idle animation has run), the settings buttons at the averaged factor, the title's settings
-// button at one pixel per design unit.
+// Sizes follow the scale each screen shows them at, so that they end up at least the size of a child's
+// fingertip. The title's buttons open at half the averaged factor but rest at the full factor once their
+// idle animation has run, which is how they are seen nearly all the time; they are sized for that rest:
+// the play button fits below the bobbing title and clear of the zorbu, and the sound and more buttons
+// are a little smaller than the settings button, under which they hide while the panel is folded in.
+// The settings buttons of the activities rest at the averaged factor too.
 
 #include "Icons.h"
 #include "ScreenModules.h"
@@ -62,10 +64,10 @@ void addButtons(Registry& registry)
     const std::vector<ButtonSpec> buttons {
         // Splash and title screen.
         { "play_portrait.png", 240, palette::mint, Icon::Play },
-        { "mainScreenplay_button.png", 300, palette::mint, Icon::Play },
-        { "mainScreenmore_button.png", 220, palette::sun, Icon::More },
-        { "mainScreensound_on.png", 220, palette::sky, Icon::SoundOn },
-        { "mainScreensound_off.png", 220, palette::sky, Icon::SoundOff },
+        { "mainScreenplay_button.png", 190, palette::mint, Icon::Play },
+        { "mainScreenmore_button.png", 124, palette::sun, Icon::More },
+        { "mainScreensound_on.png", 124, palette::sky, Icon::SoundOn },
+        { "mainScreensound_off.png", 124, palette::sky, Icon::SoundOff },
         { "mainScreensetting_button.png", 130, palette::coral, Icon::Settings },
         { "LEVEL_SCREENback-button.png", 180, palette::coral, Icon::Back },
         // The settings panel of every activity.

@@ -60,7 +60,8 @@ void drawTitle(cairo_t* cr, const TitleSpec& title)
         size *= std::min((kWidth - 70) / total, (kHeight - 70) / (bottom - top));
     }
     const double outline = size * 0.075;
-    const double baseline = kHeight / 2.0 - (top + bottom) / 2 - 6;
+    // High in the picture: the title bobs down by 20 design units, and the play button rests below it.
+    const double baseline = kHeight / 2.0 - (top + bottom) / 2 - 26;
     const double start = (kWidth - total) / 2;
 
     auto letterPath = [&](std::size_t i, double dx, double dy) {
