@@ -12,6 +12,6 @@ class QelNavigation {
 public:
     static void presentView(kite::Scene* scene);
 
-    // A new title screen scene, or null (with a log line) in a build that has no title screen.
+    // A new title screen scene (the splash and the activity selection both lead there).
     static kite::Scene* titleScene();
 };

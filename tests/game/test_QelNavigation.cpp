@@ -1,5 +1,7 @@
 #include "QelNavigation.h"
 
+#include "HelloWorld.h"
+
 #include "GameTestSupport.h"
 
 #include "engine/actions/MoveActions.h"
@@ -78,16 +80,14 @@ TEST_F(QelNavigationTest, PresentViewReplacesTheRunningSceneAtTheNextFrame)
     EXPECT_EQ(first->referenceCount(), 1u);
 }
 
-TEST_F(QelNavigationTest, TheTitleRouteNamesWhatIsMissingInABuildWithoutTheTitleScreen)
+TEST_F(QelNavigationTest, TheTitleRouteBuildsAFreshTitleScene)
 {
-#if __has_include("HelloWorld.h")
     kite::RefPtr<kite::Scene> title = QelNavigation::titleScene();
     ASSERT_TRUE(title);
-    EXPECT_EQ(title->getChildrenCount(), 1u);
-#else
-    EXPECT_EQ(QelNavigation::titleScene(), nullptr);
-    EXPECT_EQ(log.countContaining("title screen HelloWorld is not part of this build"), 1);
-#endif
+    ASSERT_EQ(title->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<HelloWorld*>(title->getChildren().front()), nullptr);
+    kite::RefPtr<kite::Scene> another = QelNavigation::titleScene();
+    EXPECT_NE(title.get(), another.get()) << "each visit builds its own scene";
 }
 
 } // namespace

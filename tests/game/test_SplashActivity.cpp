@@ -11,12 +11,6 @@ namespace {
 
 using game::test::PictureTest;
 
-#if __has_include("HelloWorld.h")
-constexpr bool kHasTitleScreen = true;
-#else
-constexpr bool kHasTitleScreen = false;
-#endif
-
 class SplashActivityTest : public PictureTest {
 protected:
     void SetUp() override
@@ -105,7 +99,7 @@ TEST_F(SplashActivityTest, OnlyTheEndPointOfATouchDecidesWhetherPlayWasTapped)
         EXPECT_EQ(log.countContaining("method called"), c.advances ? 1 : 0) << c.what;
         EXPECT_EQ(log.countContaining(fmt::format("ccp(POSX*{:2.0f},POSY*{:2.0f})", c.to.x, c.to.y)), 1) << c.what;
         frames(1);
-        if (c.advances && kHasTitleScreen) {
+        if (c.advances) {
             const std::vector<nlohmann::json> scenes = eventsOf("scene");
             ASSERT_FALSE(scenes.empty()) << c.what;
             EXPECT_EQ(scenes.back()["layer"], "HelloWorld") << c.what;
