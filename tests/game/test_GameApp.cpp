@@ -60,11 +60,13 @@ TEST_F(GameAppTest, BackgroundFreezesAnAnimationAndPausesSoundAndForegroundConti
 
     events.events.clear();
     app.applicationDidEnterBackground();
+    EXPECT_FALSE(kite::Director::shared().isAnimating()) << "no frames and no drawing in the background";
     frames(120);
     EXPECT_EQ(mover->getPositionX(), atBackground);
     EXPECT_EQ(eventsOf("sound"), (std::vector<nlohmann::json>{{{"op", "pauseAll"}}}));
 
     app.applicationWillEnterForeground();
+    EXPECT_TRUE(kite::Director::shared().isAnimating());
     EXPECT_EQ(eventsOf("sound"), (std::vector<nlohmann::json>{{{"op", "pauseAll"}}, {{"op", "resumeAll"}}}));
     frames(15);
     EXPECT_NEAR(mover->getPositionX(), 45.f, 1e-3f) << "continues from where it stopped";
