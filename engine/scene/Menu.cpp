@@ -121,6 +121,12 @@ void Menu::removeChild(Node* child, bool cleanup)
     Layer::removeChild(child, cleanup);
 }
 
+void Menu::removeAllChildren(bool cleanup)
+{
+    resetTracking();
+    Layer::removeAllChildren(cleanup);
+}
+
 void Menu::alignItemsHorizontally(float padding)
 {
     const auto& children = getChildren();

@@ -40,7 +40,9 @@ public:
     void touchCancelled(Touch* touch) override;
 
     void onExit() override;
+    // Removing the pressed item ends the press: it fires nothing.
     void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildren(bool cleanup = true) override;
 
     // The enabled, visible item whose rectangle holds the touch, the topmost first; or null.
     MenuItem* itemForTouch(const Touch* touch) const;

@@ -408,6 +408,43 @@ TEST_F(InputTest, AMenuItemThatReplacesItsWholeMenuFromItsCallbackIsSafe)
     EXPECT_EQ(log.size(), 1u);
 }
 
+TEST_F(InputTest, AnItemRemovedWhilePressedFiresNothingAndTheMenuTakesTheNextTouch)
+{
+    struct Removal {
+        const char* what;
+        std::function<void(Menu&, MenuItem&)> remove;
+    };
+    const Removal removals[] = {
+        { "remove child", [](Menu& m, MenuItem& i) { m.removeChild(&i); } },
+        { "item leaves its parent", [](Menu&, MenuItem& i) { i.removeFromParent(); } },
+        { "remove all children", [](Menu& m, MenuItem&) { m.removeAllChildren(); } },
+    };
+    for (const Removal& removal : removals) {
+        SCOPED_TRACE(removal.what);
+        Log log;
+        Scene* scene = runScene();
+        MenuItem* pressed = loggingItem(&log, "pressed", { 40, 40 });
+        Menu* menu = Menu::create({ pressed });
+        menu->setPosition(100, 100);
+        scene->addChild(menu);
+        down(1, { 100, 100 });
+        ASSERT_EQ(menu->getSelectedItem(), pressed);
+        removal.remove(*menu, *pressed);
+        EXPECT_EQ(menu->getSelectedItem(), nullptr);
+        EXPECT_FALSE(menu->isTracking());
+        frames(1); // the removed item dies with the pool
+        up(1, { 100, 100 });
+        EXPECT_TRUE(log.empty());
+        // The menu is waiting again: a new item under the finger takes the next tap.
+        MenuItem* next = loggingItem(&log, "next", { 40, 40 });
+        menu->addChild(next);
+        down(2, { 100, 100 });
+        up(2, { 100, 100 });
+        EXPECT_EQ(log, (Log { "next fired" }));
+        Director::shared().reset();
+    }
+}
+
 TEST_F(InputTest, BackKeyReachesKeypadEnabledLayersOfTheRunningSceneOnly)
 {
     Log log;
