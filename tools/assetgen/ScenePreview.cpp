@@ -89,13 +89,21 @@ std::vector<Scene> scenes()
     all.push_back({ "splash",
         { { .file = "splash_orvanta_portarit.png", .x = 384, .y = 512 },
             { .file = "play_portrait.png", .x = 398, .y = 236, .z = 1 } } });
-    all.push_back({ "title",
-        { { .file = "mainScreenbackground.png", .x = 384, .y = 512 },
+    // The title as it rests once its buttons' idle animation has run, the panel folded out: the
+    // buttons at the averaged factor, the background 1.1 window points per pixel across, and the
+    // whole layer squeezed to 0.95 of its width about the window's middle.
+    Scene title { "title",
+        { { .file = "mainScreenbackground.png", .x = 384, .y = 512, .sx = 1.1 / 0.4166667 },
             avg({ .file = "mainScreenquillimo.png", .x = 384, .y = 604, .z = 1 }, 1),
-            avg({ .file = "mainScreenplay_button.png", .x = 401, .y = 447, .z = 1 }, 0.5),
-            avg({ .file = "mainScreensound_on.png", .x = 149, .y = 292, .z = 1 }, 0.5),
-            { .file = "mainScreensetting_button.png", .x = 149, .y = 417, .z = 1 },
-            { .file = "mainScreenzorbu_character.png", .x = 622, .y = 335, .z = 80 } } });
+            avg({ .file = "mainScreenplay_button.png", .x = 401, .y = 447, .z = 1 }, 1),
+            avg({ .file = "mainScreensound_on.png", .x = 149, .y = 292, .z = 1 }, 1),
+            avg({ .file = "mainScreensetting_button.png", .x = 149, .y = 417, .z = 1 }, 1),
+            { .file = "mainScreenzorbu_character.png", .x = 622, .y = 335, .z = 80 } } };
+    for (Layer& layer : title.layers) {
+        layer.x = 384 + (layer.x - 384) * 0.95;
+        layer.sx *= 0.95;
+    }
+    all.push_back(title);
     all.push_back({ "selection",
         { { .file = "LEVEL_SCREENbackground.png", .x = 384, .y = 512 },
             { .file = "LEVEL_SCREENspa.png", .x = 210, .y = 675, .sx = 0.8, .sy = 0.6, .z = 1 },

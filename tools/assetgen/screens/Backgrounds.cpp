@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace assetgen::screens {
 
@@ -126,46 +127,77 @@ void drawSplash(cairo_t* cr, int, int)
 
 // --- title ----------------------------------------------------------------------------------
 
+// The title screen shows its background 1.1 x 0.95 = 1.045 window points per pixel across but only
+// 0.469 points per pixel down, so the window sees just the middle 306 columns, each pixel 2.23 times as
+// wide as it is tall. The scene is laid out in view units that are square on the screen, the window
+// being kTitleView units wide, and squeezed into that band; outside it the sky and the grass simply go
+// on (never seen, but the edges stay seamless).
+constexpr double kTitleStretch = 1.1 * 0.95 / (480.0 / 1024.0);
+constexpr double kTitleView = 320.0 / (480.0 / 1024.0);
+
+void titleView(cairo_t* cr)
+{
+    cairo_translate(cr, W / 2.0, 0);
+    cairo_scale(cr, 1 / kTitleStretch, 1);
+    cairo_translate(cr, -kTitleView / 2, 0);
+}
+
 void drawTitleBackground(cairo_t* cr, int, int)
 {
     paintVertical(cr, 0, H, lighter(palette::sky, 0.25), lighter(palette::cream, 0.3));
-    // The rainbow arc behind the title.
+    cairo_save(cr);
+    titleView(cr);
+    const double mid = kTitleView / 2;
+    const double far = W * kTitleStretch; // beyond the picture's edges on both sides
+    // The rainbow arcs over the title (rows 335 to 465) with its feet on two clouds inside the window,
+    // above the settings button and the zorbu's ears.
     const Rgb bands[] = { palette::coral, palette::sun, palette::mint, palette::sky, palette::lilac };
     for (int i = 0; i < 5; ++i) {
         cairo_new_path(cr);
-        cairo_arc(cr, W / 2.0, 640, 430 - i * 34, pi, 2 * pi);
-        setColor(cr, calm(bands[i], 0.35), 0.8);
-        cairo_set_line_width(cr, 34);
+        cairo_arc(cr, mid, 478, 296 - i * 26, pi, 2 * pi);
+        setColor(cr, calm(bands[i], 0.3), 0.85);
+        cairo_set_line_width(cr, 26);
         cairo_stroke(cr);
     }
-    cloud(cr, 120, 190, 120);
-    cloud(cr, 640, 130, 100);
-    cloud(cr, 690, 600, 90);
-    cloud(cr, 90, 640, 80);
-    // Hills.
+    cloud(cr, 100, 470, 84);
+    cloud(cr, kTitleView - 96, 470, 84);
+    cloud(cr, 120, 118, 84);
+    cloud(cr, kTitleView - 128, 76, 70);
+    for (auto [x, y, r] : { std::tuple { 236.0, 176.0, 13.0 }, std::tuple { 470.0, 150.0, 10.0 },
+             std::tuple { 36.0, 300.0, 9.0 }, std::tuple { 640.0, 290.0, 11.0 } }) {
+        cairo_new_path(cr);
+        sparklePath(cr, x, y, r);
+        fillFlat(cr, palette::white, 0.9);
+    }
+    // Rolling grass, level where it leaves the window.
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, 820);
-    cairo_curve_to(cr, 200, 740, 380, 760, 520, 820);
-    cairo_curve_to(cr, 620, 860, 700, 800, W, 780);
-    cairo_line_to(cr, W, H);
-    cairo_line_to(cr, 0, H);
+    cairo_move_to(cr, -far, 792);
+    cairo_line_to(cr, 0, 792);
+    cairo_curve_to(cr, 170, 792, 230, 736, 352, 740);
+    cairo_curve_to(cr, 470, 744, 560, 772, kTitleView, 772);
+    cairo_line_to(cr, far, 772);
+    cairo_line_to(cr, far, H + 10);
+    cairo_line_to(cr, -far, H + 10);
     cairo_close_path(cr);
-    fillVertical(cr, 740, calm(palette::mint, 0.2), H, calm(palette::mint, 0.05));
+    fillVertical(cr, 736, calm(palette::mint, 0.2), H, calm(palette::mint, 0.05));
     strokeOutline(cr, 5, calm(darker(palette::mint, 0.3), 0.2));
+    // Flowers in the grass, round on the screen.
     Random random(21);
-    for (int i = 0; i < 14; ++i) {
-        const double x = random.range(20, W - 20), y = random.range(860, 1000);
+    for (int i = 0; i < 12; ++i) {
+        const double x = 34 + (kTitleView - 68) * (i + random.range(0.1, 0.9)) / 12;
+        const double y = random.range(850, 990);
         const Rgb petals = i % 3 == 0 ? palette::blush : i % 3 == 1 ? palette::sun : palette::white;
         for (int p = 0; p < 5; ++p) {
             cairo_new_path(cr);
-            circle(cr, x + 11 * std::cos(p * 2 * pi / 5), y + 11 * std::sin(p * 2 * pi / 5), 8);
+            circle(cr, x + 14 * std::cos(p * 2 * pi / 5 + i), y + 14 * std::sin(p * 2 * pi / 5 + i), 10);
             fillFlat(cr, petals);
         }
         cairo_new_path(cr);
-        circle(cr, x, y, 6);
-        fillFlat(cr, palette::sun);
+        circle(cr, x, y, 7.5);
+        fillFlat(cr, i % 3 == 1 ? palette::coral : palette::sun);
     }
     cairo_new_path(cr);
+    cairo_restore(cr);
 }
 
 // --- activity selection -------------------------------------------------------------------
