@@ -58,6 +58,19 @@ void MenuItemImage::setSelectedImage(Sprite* image) { replaceImage(m_selectedIma
 
 void MenuItemImage::setDisabledImage(Sprite* image) { replaceImage(m_disabled, image); }
 
+void MenuItemImage::removeChild(Node* child, bool cleanup)
+{
+    for (Sprite** slot : { &m_normal, &m_selectedImage, &m_disabled })
+        if (child && *slot == child) *slot = nullptr;
+    MenuItem::removeChild(child, cleanup);
+}
+
+void MenuItemImage::removeAllChildren(bool cleanup)
+{
+    m_normal = m_selectedImage = m_disabled = nullptr;
+    MenuItem::removeAllChildren(cleanup);
+}
+
 void MenuItemImage::setEnabled(bool enabled)
 {
     MenuItem::setEnabled(enabled);

@@ -31,6 +31,9 @@ public:
     Sprite* getDisabledImage() const { return m_disabled; }
 
     void setEnabled(bool enabled) override;
+    // A picture removed from the item is forgotten with it.
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildren(bool cleanup = true) override;
     void selected() override;
     void unselected() override;
 

@@ -251,6 +251,22 @@ TEST_F(SceneDrawTest, AnImageItemShowsItsSelectedPictureWhilePressedAndKeepsTheN
     nlohmann::json dump;
     withPressed->dumpExtra(dump);
     EXPECT_EQ(dump.at("file"), "other.png");
+
+    // A picture taken out of the item is forgotten: pressed, the item keeps its normal picture.
+    withPressed->removeChild(withPressed->getSelectedImage());
+    EXPECT_EQ(withPressed->getSelectedImage(), nullptr);
+    frame(); // the removed picture dies with the pool
+    touches.touchesBegan({ { 3, { 80, 240 } } });
+    image = frame();
+    EXPECT_TRUE(near(at(image, 80, 240), kBlue));
+    touches.touchesEnded({ { 3, { 80, 240 } } });
+    EXPECT_EQ(fired, 3);
+    withPressed->removeAllChildren();
+    EXPECT_EQ(withPressed->getNormalImage(), nullptr);
+    image = frame();
+    EXPECT_TRUE(near(at(image, 80, 240), kBlack));
+    withPressed->selected();
+    withPressed->unselected();
 }
 
 TEST_F(SceneDrawTest, TheDumpReportsEveryNodeInItsParentsCoordinates)
