@@ -2,7 +2,6 @@
 
 #include "Globals.h"
 #include "SplashActivity.h"
-
 #include "engine/app/GLView.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
@@ -18,8 +17,7 @@ bool GameApp::applicationDidFinishLaunching()
 
     director.setProjection(kite::Projection::TwoD);
     director.setOpenGLView(view);
-    if (view)
-        view->setDesignResolutionSize(320, 480, kite::ResolutionPolicy::ExactFit);
+    if (view) view->setDesignResolutionSize(320, 480, kite::ResolutionPolicy::ExactFit);
     director.setAnimationInterval(1.0 / 60);
 
     kite::Scene* scene = SplashActivity::scene();

@@ -43,6 +43,5 @@ public:
     static void setTrackingId(std::string trackingId);
     static const std::string& trackingId();
 
-
     GoogleAnalytics();
 };

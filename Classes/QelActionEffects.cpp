@@ -1,7 +1,6 @@
 #include "QelActionEffects.h"
 
 #include "DesignSpace.h"
-
 #include "engine/actions/ScaleActions.h"
 #include "engine/actions/TimingActions.h"
 #include "engine/scene/Node.h"
@@ -12,7 +11,7 @@ kite::Action* jellyWobble(float stepSeconds)
 {
     const float a = DesignSpace::factorAverage();
     const float b = static_cast<float>(static_cast<double>(a) * 1.2);
-    return kite::Sequence::create(std::vector<kite::FiniteTimeAction*>{
+    return kite::Sequence::create(std::vector<kite::FiniteTimeAction*> {
         kite::ScaleTo::create(stepSeconds, b, a),
         kite::ScaleTo::create(stepSeconds, a, b),
         kite::ScaleTo::create(stepSeconds, b, a),
@@ -25,8 +24,6 @@ kite::Action* jellyWobble(float stepSeconds)
 
 void QelActionEffects::QelEntryAction(kite::Node* node, float firstDuration, float secondDuration, int kind)
 {
-    if (!node)
-        return;
-    if (kind == JellyWobble)
-        node->runAction(jellyWobble(firstDuration));
+    if (!node) return;
+    if (kind == JellyWobble) node->runAction(jellyWobble(firstDuration));
 }

@@ -4,8 +4,7 @@ QelArray::~QelArray() = default;
 
 void QelArray::setObject(kite::Ref* object)
 {
-    if (object)
-        m_objects.emplace_back(object);
+    if (object) m_objects.emplace_back(object);
 }
 
 kite::Ref* QelArray::objectAtIndex(std::size_t index) const

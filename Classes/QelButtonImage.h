@@ -19,11 +19,10 @@ class QelButtonImage : public kite::MenuItemImage {
 public:
     template <typename Target>
     static QelButtonImage* imageAdd(const char* normalFile, const char* selectedFile, Target* target,
-                                    void (Target::*callback)(kite::Ref* sender))
+        void (Target::*callback)(kite::Ref* sender))
     {
         Callback call;
-        if (target && callback)
-            call = [target, callback](kite::Ref* sender) { (target->*callback)(sender); };
+        if (target && callback) call = [target, callback](kite::Ref* sender) { (target->*callback)(sender); };
         return make(normalFile, selectedFile, std::move(call));
     }
 

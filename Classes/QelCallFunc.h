@@ -9,8 +9,7 @@
 
 class QelCallFunc {
 public:
-    template <typename Target>
-    static kite::CallFunc* create(Target* target, void (Target::*function)())
+    template <typename Target> static kite::CallFunc* create(Target* target, void (Target::*function)())
     {
         return kite::CallFunc::create(
             [keep = kite::RefPtr<Target>(target), function] { (keep.get()->*function)(); });

@@ -1,6 +1,3 @@
 #include "QelDelayTime.h"
 
-kite::DelayTime* QelDelayTime::applyDelayTime(float duration)
-{
-    return kite::DelayTime::create(duration);
-}
+kite::DelayTime* QelDelayTime::applyDelayTime(float duration) { return kite::DelayTime::create(duration); }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Eases an action so that it ends with bounces. Returns an auto-released action. The wrapped action belongs to the
-// result and must not also run on its own.
+// Eases an action so that it ends with bounces. Returns an auto-released action. The wrapped action belongs
+// to the result and must not also run on its own.
 
 #include "engine/actions/EaseActions.h"
 

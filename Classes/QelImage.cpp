@@ -8,15 +8,10 @@ QelImage* QelImage::imageAdd(kite::Node* parent, const char* file, float x, floa
     kite::Texture2D* texture = kite::TextureCache::shared().addImage(file);
     const kite::Size size = texture->contentSize();
     QelImage* image = kite::makeAutoreleased<QelImage>();
-    if (!image->initWithTexture(texture, kite::Rect{0.f, 0.f, size.width, size.height}))
-        return nullptr;
+    if (!image->initWithTexture(texture, kite::Rect { 0.f, 0.f, size.width, size.height })) return nullptr;
     image->setPosition(x, y);
-    if (parent)
-        parent->addChild(image);
+    if (parent) parent->addChild(image);
     return image;
 }
 
-void QelImage::imageChange(const char* file)
-{
-    setTexture(kite::TextureCache::shared().addImage(file));
-}
+void QelImage::imageChange(const char* file) { setTexture(kite::TextureCache::shared().addImage(file)); }

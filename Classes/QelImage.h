@@ -23,7 +23,7 @@ public:
     void applyScale(float scale) { setScale(scale); }
     void applyScaleX(float scale) { setScaleX(scale); }
     void applyScaleY(float scale) { setScaleY(scale); }
-    void applyAnchorPoint(float ax, float ay) { setAnchorPoint({ax, ay}); }
+    void applyAnchorPoint(float ax, float ay) { setAnchorPoint({ ax, ay }); }
     // true hides, false shows.
     void applyHidden(bool hidden) { setVisible(!hidden); }
     void applyAction(kite::Action* action) { runAction(action); }

@@ -7,10 +7,7 @@
 
 namespace {
 
-std::uint8_t channel(int value)
-{
-    return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
-}
+std::uint8_t channel(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); }
 
 } // namespace
 
@@ -23,9 +20,8 @@ QelLayer* QelLayer::layerAdd(kite::Node* parent, int r, int g, int b, int a)
 QelLayer* QelLayer::layerAdd(kite::Node* parent, int r, int g, int b, int a, float width, float height)
 {
     QelLayer* layer = kite::makeAutoreleased<QelLayer>();
-    if (!layer->initWithColor({channel(r), channel(g), channel(b), channel(a)}, width, height))
+    if (!layer->initWithColor({ channel(r), channel(g), channel(b), channel(a) }, width, height))
         return nullptr;
-    if (parent)
-        parent->addChild(layer);
+    if (parent) parent->addChild(layer);
     return layer;
 }

@@ -2,5 +2,5 @@
 
 kite::MoveTo* QelMoveTo::applyMove(float duration, float x, float y)
 {
-    return kite::MoveTo::create(duration, kite::Vec2{x, y});
+    return kite::MoveTo::create(duration, kite::Vec2 { x, y });
 }

@@ -1,15 +1,8 @@
 #include "QelNavigation.h"
 
 #include "HelloWorld.h"
-
 #include "engine/scene/Director.h"
 
-void QelNavigation::presentView(kite::Scene* scene)
-{
-    kite::Director::shared().replaceScene(scene);
-}
+void QelNavigation::presentView(kite::Scene* scene) { kite::Director::shared().replaceScene(scene); }
 
-kite::Scene* QelNavigation::titleScene()
-{
-    return HelloWorld::scene();
-}
+kite::Scene* QelNavigation::titleScene() { return HelloWorld::scene(); }

@@ -1,6 +1,7 @@
 #include "QelSequence.h"
 
-kite::Sequence* QelSequence::applyWithTwoActions(kite::FiniteTimeAction* first, kite::FiniteTimeAction* second)
+kite::Sequence* QelSequence::applyWithTwoActions(
+    kite::FiniteTimeAction* first, kite::FiniteTimeAction* second)
 {
-    return kite::Sequence::create({first, second});
+    return kite::Sequence::create({ first, second });
 }

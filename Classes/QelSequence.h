@@ -9,15 +9,13 @@
 
 class QelSequence {
 public:
-    template <typename... Actions>
-    static kite::Sequence* applySequence(Actions... actions)
+    template <typename... Actions> static kite::Sequence* applySequence(Actions... actions)
     {
         std::vector<kite::FiniteTimeAction*> list;
         bool ended = false;
-        for (kite::FiniteTimeAction* action : {static_cast<kite::FiniteTimeAction*>(actions)...}) {
+        for (kite::FiniteTimeAction* action : { static_cast<kite::FiniteTimeAction*>(actions)... }) {
             ended = ended || action == nullptr;
-            if (!ended)
-                list.push_back(action);
+            if (!ended) list.push_back(action);
         }
         return kite::Sequence::create(list);
     }

@@ -12,20 +12,11 @@ unsigned QelSound::playEffect(const std::string& file, bool loop)
     return kite::AudioEngine::shared().playEffect(file, loop);
 }
 
-void QelSound::stopEffect(unsigned id)
-{
-    kite::AudioEngine::shared().stopEffect(id);
-}
+void QelSound::stopEffect(unsigned id) { kite::AudioEngine::shared().stopEffect(id); }
 
-void QelSound::stopAllEffects()
-{
-    kite::AudioEngine::shared().stopAllEffects();
-}
+void QelSound::stopAllEffects() { kite::AudioEngine::shared().stopAllEffects(); }
 
-void QelSound::preloadEffect(const std::string& file)
-{
-    kite::AudioEngine::shared().preloadEffect(file);
-}
+void QelSound::preloadEffect(const std::string& file) { kite::AudioEngine::shared().preloadEffect(file); }
 
 void QelSound::playMusic(const std::string& file, bool loop)
 {
@@ -37,7 +28,4 @@ void QelSound::applyMusicVolume(float volume)
     kite::AudioEngine::shared().setBackgroundMusicVolume(volume);
 }
 
-void QelSound::applyEffectsVolume(float volume)
-{
-    kite::AudioEngine::shared().setEffectsVolume(volume);
-}
+void QelSound::applyEffectsVolume(float volume) { kite::AudioEngine::shared().setEffectsVolume(volume); }

@@ -25,7 +25,4 @@ QelString* QelString::stringWithFormat(const char* format, ...)
     return result;
 }
 
-QelString* QelString::string(const std::string& text)
-{
-    return new QelString(text);
-}
+QelString* QelString::string(const std::string& text) { return new QelString(text); }

@@ -19,7 +19,10 @@ public:
     const char* fetchstring() const { return m_text.c_str(); }
 
 protected:
-    explicit QelString(std::string text) : m_text(std::move(text)) {}
+    explicit QelString(std::string text)
+        : m_text(std::move(text))
+    {
+    }
     ~QelString() override = default;
 
 private:

@@ -17,15 +17,13 @@ public:
     template <typename NodeType>
     static void QelScheduleOnce(NodeType* node, void (NodeType::*callback)(float), float delay)
     {
-        if (!node || !callback)
-            return;
+        if (!node || !callback) return;
         node->scheduleOnce([node, callback](float dt) { (node->*callback)(dt); }, keyFor(callback), delay);
     }
 
 private:
     // One key per member function, so that distinct callbacks on one node do not replace each other.
-    template <typename Member>
-    static std::string keyFor(Member member)
+    template <typename Member> static std::string keyFor(Member member)
     {
         unsigned char bytes[sizeof member];
         std::memcpy(bytes, &member, sizeof member);

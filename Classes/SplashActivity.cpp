@@ -3,7 +3,6 @@
 #include "QelNavigation.h"
 #include "ViewSquash.h"
 #include "demoClass.h"
-
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -13,8 +12,7 @@
 kite::Scene* SplashActivity::scene()
 {
     kite::Scene* scene = kite::Scene::create();
-    if (SplashActivity* layer = SplashActivity::create())
-        scene->addChild(layer);
+    if (SplashActivity* layer = SplashActivity::create()) scene->addChild(layer);
     return scene;
 }
 
@@ -26,8 +24,7 @@ SplashActivity* SplashActivity::create()
 
 bool SplashActivity::init()
 {
-    if (!Layer::init())
-        return false;
+    if (!Layer::init()) return false;
 
     setKeypadEnabled(true);
     setTouchEnabled(true);
@@ -61,33 +58,20 @@ void SplashActivity::recordTouch(const std::vector<kite::Touch*>& touches)
         touchLocation = kite::Director::shared().convertToGL(touches.front()->getLocationInView());
 }
 
-void SplashActivity::touchesBegan(const std::vector<kite::Touch*>& touches)
-{
-    recordTouch(touches);
-}
+void SplashActivity::touchesBegan(const std::vector<kite::Touch*>& touches) { recordTouch(touches); }
 
-void SplashActivity::touchesMoved(const std::vector<kite::Touch*>& touches)
-{
-    recordTouch(touches);
-}
+void SplashActivity::touchesMoved(const std::vector<kite::Touch*>& touches) { recordTouch(touches); }
 
 void SplashActivity::touchesEnded(const std::vector<kite::Touch*>& touches)
 {
     recordTouch(touches);
     if (playBtn->getBoundingBox().containsPoint(touchLocation)) {
-        if (kite::Scene* title = QelNavigation::titleScene())
-            kite::Director::shared().replaceScene(title);
+        if (kite::Scene* title = QelNavigation::titleScene()) kite::Director::shared().replaceScene(title);
         kite::log("method called");
     }
     kite::log("ccp(POSX*{:2.0f},POSY*{:2.0f})", touchLocation.x, touchLocation.y);
 }
 
-void SplashActivity::keyBackClicked()
-{
-    demoClass::getInstance();
-}
+void SplashActivity::keyBackClicked() { demoClass::getInstance(); }
 
-void SplashActivity::ScaleMyViewBottomAds(float)
-{
-    ViewSquash::applyPending(this);
-}
+void SplashActivity::ScaleMyViewBottomAds(float) { ViewSquash::applyPending(this); }

@@ -28,7 +28,6 @@ public:
     // The per-frame view squash watcher.
     void ScaleMyViewBottomAds(float dt);
 
-
     // Children for tests and the scene dump; owned by this layer.
     kite::Sprite* background() const { return splashBg; }
     kite::Sprite* playButton() const { return playBtn; }

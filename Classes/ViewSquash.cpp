@@ -1,7 +1,6 @@
 #include "ViewSquash.h"
 
 #include "Globals.h"
-
 #include "engine/actions/ScaleActions.h"
 #include "engine/scene/Node.h"
 
@@ -12,7 +11,7 @@ namespace ViewSquash {
 
 namespace {
 
-constexpr kite::Vec2 kTopCentre{0.5f, 1.0f};
+constexpr kite::Vec2 kTopCentre { 0.5f, 1.0f };
 constexpr float kSquashSeconds = 0.5f;
 
 } // namespace
@@ -26,8 +25,7 @@ void applyNow(kite::Node* layer)
 
 void applyPending(kite::Node* layer)
 {
-    if (!IsScaleWithAnimation)
-        return;
+    if (!IsScaleWithAnimation) return;
     layer->setAnchorPoint(kTopCentre);
     layer->runAction(kite::ScaleTo::create(kSquashSeconds, 1.0f, animatedScaleY(ScalePixels)));
     IsScaleWithAnimation = false;
@@ -47,8 +45,7 @@ float animatedScaleY(float percent)
     else
         whole = static_cast<long long>(std::trunc(percent));
     long long magnitude = whole < 0 ? -whole : whole;
-    if (magnitude > INT_MAX)
-        magnitude = INT_MAX;
+    if (magnitude > INT_MAX) magnitude = INT_MAX;
     return static_cast<float>(magnitude) / 100.0f;
 }
 

@@ -2,7 +2,6 @@
 
 #include "GameApp.h"
 #include "Globals.h"
-
 #include "engine/base/Log.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/platform/MessageBox.h"
@@ -26,15 +25,9 @@ void storeAdColonyAvailable(bool available)
 
 } // namespace
 
-void demoClass::QelPromotion_ShowMoreButton()
-{
-    callActivity("showMore");
-}
+void demoClass::QelPromotion_ShowMoreButton() { callActivity("showMore"); }
 
-void demoClass::QelPromotion_HideMoreButton()
-{
-    callActivity("hideMore");
-}
+void demoClass::QelPromotion_HideMoreButton() { callActivity("hideMore"); }
 
 void demoClass::QelPromotion_ShowHomeScreenPopup(bool show)
 {
@@ -47,10 +40,7 @@ void demoClass::ShowFullScreenAd()
     GameApp::showInterstitialAd();
 }
 
-void demoClass::getInstance()
-{
-    callActivity("getInstance");
-}
+void demoClass::getInstance() { callActivity("getInstance"); }
 
 void demoClass::ScaleMyView(const std::string& text)
 {
@@ -92,8 +82,7 @@ int demoClass::decimalValue(std::string_view text)
             value = INT_MIN - 1LL; // saturated: stays out of range, stops growing
         }
     }
-    if (negative)
-        return value < INT_MIN ? INT_MIN : static_cast<int>(value);
+    if (negative) return value < INT_MIN ? INT_MIN : static_cast<int>(value);
     value = -value;
     return value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }

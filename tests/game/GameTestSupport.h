@@ -5,7 +5,6 @@
 // start values so that tests do not leak state into each other.
 
 #include "Globals.h"
-
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/base/AutoreleasePool.h"
@@ -15,13 +14,11 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
-
 #include "tests/engine/GlTestContext.h"
 #include "tests/engine/ServiceTestHelpers.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +34,8 @@ inline void resetGlobals()
     ScalePixels = 100.0f;
     IsScaleWithAnimation = false;
     I5_Height = 0;
-    hair_var = Hat_var = nakless_var = blush_var = EyeBrow_var = eye_var = dress_var = shoes_var = Goggle_var = 0;
+    hair_var = Hat_var = nakless_var = blush_var = EyeBrow_var = eye_var = dress_var = shoes_var = Goggle_var
+        = 0;
 }
 
 class GameTest : public ::testing::Test {
@@ -78,9 +76,9 @@ protected:
     }
 
     // One finger (id 1), in window points.
-    static void down(float x, float y) { touches().touchesBegan({{1, {x, y}}}); }
-    static void move(float x, float y) { touches().touchesMoved({{1, {x, y}}}); }
-    static void up(float x, float y) { touches().touchesEnded({{1, {x, y}}}); }
+    static void down(float x, float y) { touches().touchesBegan({ { 1, { x, y } } }); }
+    static void move(float x, float y) { touches().touchesMoved({ { 1, { x, y } } }); }
+    static void up(float x, float y) { touches().touchesEnded({ { 1, { x, y } } }); }
     static void tap(float x, float y)
     {
         down(x, y);
@@ -101,8 +99,7 @@ protected:
     PictureTest()
     {
         context = glContext();
-        if (context)
-            context->makeCurrent();
+        if (context) context->makeCurrent();
         oldAssetRoot = kite::FileUtils::shared().assetRoot();
         kite::FileUtils::shared().setAssetRoot(assets.path());
     }
@@ -116,11 +113,12 @@ protected:
     void SetUp() override { ASSERT_NE(context, nullptr) << "no headless GL context"; }
 
     // A one-colour picture of width x height under `name` in the asset folder.
-    void picture(const std::string& name, int width, int height, kite::testing::Rgba colour = {200, 80, 40, 255})
+    void picture(
+        const std::string& name, int width, int height, kite::testing::Rgba colour = { 200, 80, 40, 255 })
     {
         std::string error;
-        ASSERT_TRUE(kite::savePngAtomically(assets / name, kite::testing::solidImage(width, height, colour), true,
-                                            &error))
+        ASSERT_TRUE(kite::savePngAtomically(
+            assets / name, kite::testing::solidImage(width, height, colour), true, &error))
             << error;
     }
 
@@ -129,8 +127,8 @@ protected:
     // a module to match the suppressions against.
     static kite::HeadlessGlContext* glContext()
     {
-        static kite::HeadlessGlContext* const shared =
-            kite::HeadlessGlContext::create(kite::testing::kTestSurface).release();
+        static kite::HeadlessGlContext* const shared
+            = kite::HeadlessGlContext::create(kite::testing::kTestSurface).release();
         return shared;
     }
 

@@ -1,12 +1,11 @@
 #include "DesignSpace.h"
-
 #include "GameTestSupport.h"
 
 namespace {
 
 using game::test::GameTest;
 
-class DesignSpaceTest : public GameTest {};
+class DesignSpaceTest : public GameTest { };
 
 TEST_F(DesignSpaceTest, TheFactorsComeFromTheFixedWindow)
 {
@@ -22,11 +21,11 @@ TEST_F(DesignSpaceTest, DesignPointsMapOntoTheWindow)
         kite::Vec2 window;
     };
     const Case cases[] = {
-        {0.f, 0.f, {0.f, 0.f}},
-        {384.f, 512.f, {160.f, 240.f}},
-        {768.f, 1024.f, {320.f, 480.f}},
-        {398.f, 236.f, {165.8333f, 110.625f}},
-        {-100.f, 2048.f, {-41.66667f, 960.f}},
+        { 0.f, 0.f, { 0.f, 0.f } },
+        { 384.f, 512.f, { 160.f, 240.f } },
+        { 768.f, 1024.f, { 320.f, 480.f } },
+        { 398.f, 236.f, { 165.8333f, 110.625f } },
+        { -100.f, 2048.f, { -41.66667f, 960.f } },
     };
     for (const Case& c : cases) {
         const kite::Vec2 p = DesignSpace::point(c.x, c.y);

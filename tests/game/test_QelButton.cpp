@@ -1,10 +1,8 @@
+#include "GameTestSupport.h"
 #include "QelButton.h"
 #include "QelButtonImage.h"
 #include "QelImage.h"
 #include "QelLayer.h"
-
-#include "GameTestSupport.h"
-
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -42,7 +40,7 @@ protected:
     {
         PictureTest::SetUp();
         picture("btn.png", 60, 40);
-        picture("btn_pressed.png", 60, 40, {0, 0, 255, 255});
+        picture("btn_pressed.png", 60, 40, { 0, 0, 255, 255 });
         picture("other.png", 30, 30);
         scene = kite::Scene::create();
         screen = CountingLayer::create();
@@ -53,9 +51,9 @@ protected:
 
     QelButton* button(const char* selected, float x, float y, QelButtonImage** itemOut = nullptr)
     {
-        QelButtonImage* item = QelButtonImage::imageAdd("btn.png", selected, screen, &CountingLayer::firstTapped);
-        if (itemOut)
-            *itemOut = item;
+        QelButtonImage* item
+            = QelButtonImage::imageAdd("btn.png", selected, screen, &CountingLayer::firstTapped);
+        if (itemOut) *itemOut = item;
         return QelButton::btnAdd(item, screen, x, y);
     }
 
@@ -72,18 +70,19 @@ TEST_F(QelButtonTest, BtnAddWrapsTheItemAloneInAMenuCentredOnThePoint)
     EXPECT_EQ(menu->getZOrder(), 0);
     ASSERT_EQ(menu->getChildrenCount(), 1u);
     EXPECT_EQ(menu->getChildren()[0], item);
-    EXPECT_EQ(menu->getPosition(), (kite::Vec2{100.f, 200.f}));
-    EXPECT_EQ(item->getPosition(), (kite::Vec2{0.f, 0.f}));
+    EXPECT_EQ(menu->getPosition(), (kite::Vec2 { 100.f, 200.f }));
+    EXPECT_EQ(item->getPosition(), (kite::Vec2 { 0.f, 0.f }));
     const kite::Rect box = item->getBoundingBox();
     EXPECT_EQ(box.midX(), 0.f);
     EXPECT_EQ(box.midY(), 0.f);
 
     // Extra arguments some call sites pass change nothing.
     QelButton* other = QelButton::btnAdd(
-        QelButtonImage::imageAdd("other.png", nullptr, screen, &CountingLayer::secondTapped), screen, 5.f, 6.f, 1, "x");
-    EXPECT_EQ(other->getPosition(), (kite::Vec2{5.f, 6.f}));
+        QelButtonImage::imageAdd("other.png", nullptr, screen, &CountingLayer::secondTapped), screen, 5.f,
+        6.f, 1, "x");
+    EXPECT_EQ(other->getPosition(), (kite::Vec2 { 5.f, 6.f }));
     other->applyPosition(7.f, 8.f);
-    EXPECT_EQ(other->getPosition(), (kite::Vec2{7.f, 8.f}));
+    EXPECT_EQ(other->getPosition(), (kite::Vec2 { 7.f, 8.f }));
 }
 
 TEST_F(QelButtonTest, ATapCallsTheTargetWithTheItemAndTheLayerStillSeesTheTouch)
@@ -103,8 +102,8 @@ TEST_F(QelButtonTest, ATapCallsTheTargetWithTheItemAndTheLayerStillSeesTheTouch)
 TEST_F(QelButtonTest, OverlappingButtonsBothAnswerOneTapBecauseMenusDoNotSwallow)
 {
     button(nullptr, 100.f, 200.f);
-    QelButton::btnAdd(QelButtonImage::imageAdd("other.png", nullptr, screen, &CountingLayer::secondTapped), screen,
-                      105.f, 205.f);
+    QelButton::btnAdd(QelButtonImage::imageAdd("other.png", nullptr, screen, &CountingLayer::secondTapped),
+        screen, 105.f, 205.f);
     tap(104.f, 204.f);
     EXPECT_EQ(screen->first, 1);
     EXPECT_EQ(screen->second, 1);
@@ -119,23 +118,23 @@ TEST_F(QelButtonTest, HiddenOrDisabledButtonsIgnoreTaps)
         int taps;
     };
     const Case cases[] = {
-        {"shown and enabled", [](QelButton*, QelButtonImage*) {}, 1},
-        {"item hidden", [](QelButton*, QelButtonImage* item) { item->applyHidden(true); }, 0},
-        {"item hidden, then shown",
-         [](QelButton*, QelButtonImage* item) {
-             item->applyHidden(true);
-             item->applyHidden(false);
-         },
-         1},
-        {"menu hidden", [](QelButton* menu, QelButtonImage*) { menu->setVisible(false); }, 0},
-        {"item disabled", [](QelButton*, QelButtonImage* item) { item->applyEnabled(false); }, 0},
-        {"menu touch off", [](QelButton* menu, QelButtonImage*) { menu->setEnabled(false); }, 0},
-        {"menu touch off and on",
-         [](QelButton* menu, QelButtonImage*) {
-             menu->setEnabled(false);
-             menu->setEnabled(true);
-         },
-         1},
+        { "shown and enabled", [](QelButton*, QelButtonImage*) {}, 1 },
+        { "item hidden", [](QelButton*, QelButtonImage* item) { item->applyHidden(true); }, 0 },
+        { "item hidden, then shown",
+            [](QelButton*, QelButtonImage* item) {
+                item->applyHidden(true);
+                item->applyHidden(false);
+            },
+            1 },
+        { "menu hidden", [](QelButton* menu, QelButtonImage*) { menu->setVisible(false); }, 0 },
+        { "item disabled", [](QelButton*, QelButtonImage* item) { item->applyEnabled(false); }, 0 },
+        { "menu touch off", [](QelButton* menu, QelButtonImage*) { menu->setEnabled(false); }, 0 },
+        { "menu touch off and on",
+            [](QelButton* menu, QelButtonImage*) {
+                menu->setEnabled(false);
+                menu->setEnabled(true);
+            },
+            1 },
     };
     for (const Case& c : cases) {
         QelButtonImage* item = nullptr;
@@ -175,7 +174,7 @@ TEST_F(QelButtonTest, ChangeNormalImageKeepsThePressedPicture)
     item->changeNormalImage("other.png");
     EXPECT_EQ(item->getNormalImage()->file(), "other.png");
     EXPECT_EQ(item->getSelectedImage(), pressed);
-    EXPECT_EQ(item->getContentSize(), (kite::Size{30.f, 30.f}));
+    EXPECT_EQ(item->getContentSize(), (kite::Size { 30.f, 30.f }));
 
     item->applyTag(7);
     EXPECT_EQ(item->getTag(), 7);
@@ -194,13 +193,13 @@ TEST_F(QelButtonTest, ApplyHiddenMeansNotVisibleForEveryKindOfNode)
     QelImage* image = QelImage::imageAdd(screen, "other.png", 1.f, 1.f);
     QelLayer* dimmer = QelLayer::layerAdd(screen, 0, 0, 0, 100);
     const std::vector<std::pair<const char*, std::function<void(bool)>>> kinds = {
-        {"image", [image](bool h) { image->applyHidden(h); }},
-        {"button item", [item](bool h) { item->applyHidden(h); }},
-        {"colour layer", [dimmer](bool h) { dimmer->applyHidden(h); }},
+        { "image", [image](bool h) { image->applyHidden(h); } },
+        { "button item", [item](bool h) { item->applyHidden(h); } },
+        { "colour layer", [dimmer](bool h) { dimmer->applyHidden(h); } },
     };
-    const std::vector<kite::Node*> nodes = {image, item, dimmer};
+    const std::vector<kite::Node*> nodes = { image, item, dimmer };
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        for (bool hidden : {true, false, true}) {
+        for (bool hidden : { true, false, true }) {
             kinds[i].second(hidden);
             EXPECT_EQ(nodes[i]->isVisible(), !hidden) << kinds[i].first << " hidden=" << hidden;
         }

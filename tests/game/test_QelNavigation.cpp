@@ -1,9 +1,6 @@
-#include "QelNavigation.h"
-
-#include "HelloWorld.h"
-
 #include "GameTestSupport.h"
-
+#include "HelloWorld.h"
+#include "QelNavigation.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -22,12 +19,11 @@ public:
     }
     bool init() override
     {
-        if (!Layer::init())
-            return false;
+        if (!Layer::init()) return false;
         schedule([this](float) { ++ticks; }, "tick");
         mover = kite::Node::create();
         addChild(mover);
-        mover->runAction(kite::MoveBy::create(10.f, {100.f, 0.f}));
+        mover->runAction(kite::MoveBy::create(10.f, { 100.f, 0.f }));
         return true;
     }
     int ticks = 0;
@@ -41,7 +37,7 @@ kite::Scene* sceneWith(kite::Layer* layer)
     return scene;
 }
 
-class QelNavigationTest : public GameTest {};
+class QelNavigationTest : public GameTest { };
 
 TEST_F(QelNavigationTest, PresentViewReplacesTheRunningSceneAtTheNextFrame)
 {

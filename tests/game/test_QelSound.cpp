@@ -1,6 +1,5 @@
-#include "QelSound.h"
-
 #include "GameTestSupport.h"
+#include "QelSound.h"
 
 namespace {
 
@@ -12,16 +11,14 @@ protected:
     // A call site of the game: effects and music only while the switch is on.
     static void praise()
     {
-        if (music == 1)
-            QelSound::playEffect("good job.ogg");
-        if (music == 1)
-            QelSound::playMusic("BG.ogg", true);
+        if (music == 1) QelSound::playEffect("good job.ogg");
+        if (music == 1) QelSound::playMusic("BG.ogg", true);
     }
 };
 
 TEST_F(QelSoundTest, TheHelpersNeverLookAtTheSoundSwitch)
 {
-    for (int value : {0, 1}) {
+    for (int value : { 0, 1 }) {
         music = value;
         events.events.clear();
         const unsigned once = QelSound::playEffect("comb.ogg");
@@ -35,14 +32,14 @@ TEST_F(QelSoundTest, TheHelpersNeverLookAtTheSoundSwitch)
         EXPECT_NE(once, 0u);
         EXPECT_NE(once, looping);
         const std::vector<json> expected = {
-            {{"op", "play"}, {"file", "comb.ogg"}, {"loop", false}, {"id", once}},
-            {{"op", "play"}, {"file", "dryer.ogg"}, {"loop", true}, {"id", looping}},
-            {{"op", "stop"}, {"id", looping}},
-            {{"op", "preload"}, {"file", "scissor.ogg"}},
-            {{"op", "music"}, {"file", "BG.ogg"}, {"loop", true}},
-            {{"op", "musicVolume"}, {"v", 0.0}},
-            {{"op", "effectsVolume"}, {"v", 0.25}},
-            {{"op", "stopAll"}},
+            { { "op", "play" }, { "file", "comb.ogg" }, { "loop", false }, { "id", once } },
+            { { "op", "play" }, { "file", "dryer.ogg" }, { "loop", true }, { "id", looping } },
+            { { "op", "stop" }, { "id", looping } },
+            { { "op", "preload" }, { "file", "scissor.ogg" } },
+            { { "op", "music" }, { "file", "BG.ogg" }, { "loop", true } },
+            { { "op", "musicVolume" }, { "v", 0.0 } },
+            { { "op", "effectsVolume" }, { "v", 0.25 } },
+            { { "op", "stopAll" } },
         };
         EXPECT_EQ(eventsOf("sound"), expected) << "music = " << value;
     }

@@ -1,8 +1,6 @@
+#include "GameTestSupport.h"
 #include "QelArray.h"
 #include "QelString.h"
-
-#include "GameTestSupport.h"
-
 #include "engine/base/AutoreleasePool.h"
 
 namespace {
@@ -12,7 +10,10 @@ using game::test::GameTest;
 // Counts its own destruction, so a test can see exactly when the last reference went.
 class Tracked : public kite::Ref {
 public:
-    explicit Tracked(int* destroyed) : m_destroyed(destroyed) {}
+    explicit Tracked(int* destroyed)
+        : m_destroyed(destroyed)
+    {
+    }
     static Tracked* create(int* destroyed) { return kite::makeAutoreleased<Tracked>(destroyed); }
     ~Tracked() override { ++*m_destroyed; }
 
@@ -20,7 +21,7 @@ private:
     int* m_destroyed;
 };
 
-class QelStringTest : public GameTest {};
+class QelStringTest : public GameTest { };
 
 TEST_F(QelStringTest, StringWithFormatFillsTheIntFloatAndTextPlaceholders)
 {
@@ -29,11 +30,11 @@ TEST_F(QelStringTest, StringWithFormatFillsTheIntFloatAndTextPlaceholders)
         const char* expected;
     };
     const Case cases[] = {
-        {QelString::stringWithFormat("HAIR_%d.png", 7), "HAIR_7.png"},
-        {QelString::stringWithFormat("location x=%f", 1.5), "location x=1.500000"},
-        {QelString::stringWithFormat("%s_%d_%s", "DressUp", 10, "thumb.png"), "DressUp_10_thumb.png"},
-        {QelString::stringWithFormat("layer===%d", -3), "layer===-3"},
-        {QelString::stringWithFormat("%s", ""), ""},
+        { QelString::stringWithFormat("HAIR_%d.png", 7), "HAIR_7.png" },
+        { QelString::stringWithFormat("location x=%f", 1.5), "location x=1.500000" },
+        { QelString::stringWithFormat("%s_%d_%s", "DressUp", 10, "thumb.png"), "DressUp_10_thumb.png" },
+        { QelString::stringWithFormat("layer===%d", -3), "layer===-3" },
+        { QelString::stringWithFormat("%s", ""), "" },
     };
     for (const Case& c : cases)
         EXPECT_STREQ(c.string->fetchstring(), c.expected);

@@ -1,9 +1,6 @@
-#include "SplashActivity.h"
-
-#include "demoClass.h"
-
 #include "GameTestSupport.h"
-
+#include "SplashActivity.h"
+#include "demoClass.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -17,7 +14,7 @@ protected:
     {
         PictureTest::SetUp();
         picture("splash_orvanta_portarit.png", 768, 1024);
-        picture("play_portrait.png", 240, 110, {250, 200, 0, 255});
+        picture("play_portrait.png", 240, 110, { 250, 200, 0, 255 });
         kite::Director::shared().runWithScene(SplashActivity::scene());
         frames(1);
         splash = runningSplash();
@@ -27,8 +24,7 @@ protected:
     static SplashActivity* runningSplash()
     {
         kite::Scene* scene = kite::Director::shared().getRunningScene();
-        if (!scene || scene->getChildrenCount() != 1)
-            return nullptr;
+        if (!scene || scene->getChildrenCount() != 1) return nullptr;
         return dynamic_cast<SplashActivity*>(scene->getChildren()[0]);
     }
 
@@ -44,7 +40,7 @@ TEST_F(SplashActivityTest, SetUpHidesTheMoreButtonAndPlacesBothPicturesInTheDesi
 
     kite::Sprite* background = splash->background();
     EXPECT_EQ(background->file(), "splash_orvanta_portarit.png");
-    EXPECT_EQ(background->getPosition(), (kite::Vec2{160.f, 240.f}));
+    EXPECT_EQ(background->getPosition(), (kite::Vec2 { 160.f, 240.f }));
     // The 768 x 1024 picture covers the window exactly.
     const kite::Rect box = background->getBoundingBox();
     EXPECT_NEAR(box.minX(), 0.f, 1e-3f);
@@ -61,7 +57,7 @@ TEST_F(SplashActivityTest, SetUpHidesTheMoreButtonAndPlacesBothPicturesInTheDesi
     // Drawn on top of the background.
     const std::vector<kite::Node*>& children = splash->getChildren();
     EXPECT_LT(std::find(children.begin(), children.end(), background),
-              std::find(children.begin(), children.end(), play));
+        std::find(children.begin(), children.end(), play));
 
     EXPECT_TRUE(splash->isTouchEnabled());
     EXPECT_TRUE(splash->isKeypadEnabled());
@@ -73,20 +69,20 @@ TEST_F(SplashActivityTest, SetUpHidesTheMoreButtonAndPlacesBothPicturesInTheDesi
 TEST_F(SplashActivityTest, OnlyTheEndPointOfATouchDecidesWhetherPlayWasTapped)
 {
     const kite::Rect play = splash->playButton()->getBoundingBox();
-    const kite::Vec2 on{play.midX(), play.midY()};
-    const kite::Vec2 off{20.f, 450.f};
-    const kite::Vec2 edge{play.maxX(), play.minY()};
+    const kite::Vec2 on { play.midX(), play.midY() };
+    const kite::Vec2 off { 20.f, 450.f };
+    const kite::Vec2 edge { play.maxX(), play.minY() };
     struct Case {
         const char* what;
         kite::Vec2 from, to;
         bool advances;
     };
     const Case cases[] = {
-        {"starts off, ends on", off, on, true},
-        {"starts on, ends off", on, off, false},
-        {"anywhere else", off, off, false},
-        {"on the button", on, on, true},
-        {"ends on the box edge", off, edge, true},
+        { "starts off, ends on", off, on, true },
+        { "starts on, ends off", on, off, false },
+        { "anywhere else", off, off, false },
+        { "on the button", on, on, true },
+        { "ends on the box edge", off, edge, true },
     };
     for (const Case& c : cases) {
         log.lines.clear();
@@ -97,7 +93,8 @@ TEST_F(SplashActivityTest, OnlyTheEndPointOfATouchDecidesWhetherPlayWasTapped)
         up(c.to.x, c.to.y);
         EXPECT_EQ(splash->lastTouchLocation(), c.to) << c.what;
         EXPECT_EQ(log.countContaining("method called"), c.advances ? 1 : 0) << c.what;
-        EXPECT_EQ(log.countContaining(fmt::format("ccp(POSX*{:2.0f},POSY*{:2.0f})", c.to.x, c.to.y)), 1) << c.what;
+        EXPECT_EQ(log.countContaining(fmt::format("ccp(POSX*{:2.0f},POSY*{:2.0f})", c.to.x, c.to.y)), 1)
+            << c.what;
         frames(1);
         if (c.advances) {
             const std::vector<nlohmann::json> scenes = eventsOf("scene");
@@ -109,8 +106,8 @@ TEST_F(SplashActivityTest, OnlyTheEndPointOfATouchDecidesWhetherPlayWasTapped)
             ASSERT_NE(splash, nullptr);
         } else {
             EXPECT_EQ(runningSplash(), splash) << c.what;
-            EXPECT_EQ(log.countContaining("title screen HelloWorld is not part of this build"),
-                      c.advances ? 1 : 0)
+            EXPECT_EQ(
+                log.countContaining("title screen HelloWorld is not part of this build"), c.advances ? 1 : 0)
                 << c.what;
         }
     }
@@ -123,9 +120,9 @@ TEST_F(SplashActivityTest, TheBackKeyOnlyCallsTheJavaSide)
     frames(2);
     const std::vector<nlohmann::json> java = eventsOf("java");
     ASSERT_EQ(java.size(), 1u);
-    EXPECT_EQ(java[0], (nlohmann::json{{"class", "com/orvanta/quillimo/Quillimo"},
-                                       {"method", "getInstance"},
-                                       {"signature", "()Lcom/orvanta/quillimo/Quillimo;"}}));
+    EXPECT_EQ(java[0],
+        (nlohmann::json { { "class", "com/orvanta/quillimo/Quillimo" }, { "method", "getInstance" },
+            { "signature", "()Lcom/orvanta/quillimo/Quillimo;" } }));
     EXPECT_EQ(runningSplash(), splash);
     EXPECT_TRUE(eventsOf("scene").empty());
 }
@@ -136,7 +133,7 @@ TEST_F(SplashActivityTest, ABannerReportSquashesTheSplashInHalfASecondAndItStart
     demoClass::ScaleMyView("89");
     frames(1);
     EXPECT_FALSE(IsScaleWithAnimation);
-    EXPECT_EQ(splash->getAnchorPoint(), (kite::Vec2{0.5f, 1.f}));
+    EXPECT_EQ(splash->getAnchorPoint(), (kite::Vec2 { 0.5f, 1.f }));
     frames(30);
     EXPECT_FLOAT_EQ(splash->getScaleY(), 0.9f);
     EXPECT_FLOAT_EQ(splash->getScaleX(), 1.f);
