@@ -37,7 +37,10 @@ inline std::string titleToSelection() { return tapAt(onTitle(design(401, 447))) 
 inline std::string tapTitleSettings() { return tapAt(onTitle(design(149, 417))); }
 // The sound switch where the folded-out panel shows it.
 inline std::string tapTitleSound() { return tapAt(onTitle(design(149, 292))); }
-inline std::string tapTitlePicture() { return tapAt(onTitle(design(384, 604))); }
+// A window point on the title picture in every phase of its bob, clear of the play button even
+// while the recurring animation stretches it. The title's hit test compares the window point
+// with the picture's box in the layer, as the screen does.
+inline std::string tapTitlePicture() { return tapAt({ 60, 300 }); }
 
 // Analytics hits go to a port on 127.0.0.1 that nobody listens on: the `http` events still show
 // every address the game asks for, and nothing leaves the machine.

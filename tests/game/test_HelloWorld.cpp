@@ -28,6 +28,11 @@ constexpr float kAvg = (kFx + kFy) / 2.f;
 
 kite::Vec2 design(float x, float y) { return { x * kFx, y * kFy }; }
 
+// A window point on the title picture in every phase of its bob, clear of the play button even
+// while the recurring animation stretches it. (The title's hit test compares the window point
+// with the picture's box in the layer, as the screen does.)
+constexpr kite::Vec2 kOnTitle { 60, 300 };
+
 // Where a point of the title layer shows in the window: the layer is squeezed to 0.95 of its
 // width about the window's centre line.
 kite::Vec2 onScreen(kite::Vec2 layerPoint)
@@ -46,6 +51,8 @@ protected:
     void SetUp() override
     {
         PictureTest::SetUp();
+        // The recurring animation's timing is random: fixed here so every test sees the same.
+        kite::Random::shared().seed(1);
         GoogleAnalytics::setCollectEndpoint("");
         HelloWorld_setting = 1;
         picture("mainScreenbackground.png", 768, 1024);
@@ -291,7 +298,7 @@ TEST_F(HelloWorldTest, WithSoundOffTheMusicIsNotRestartedNothingIsSpokenAndTheOf
     EXPECT_TRUE(sounds("play").empty());
 
     // A tap on the title locks it even while silent.
-    const kite::Vec2 at = onScreen(design(384, 604));
+    const kite::Vec2 at = kOnTitle;
     tap(at.x, at.y);
     EXPECT_TRUE(title->titleVoiceLocked());
     EXPECT_TRUE(sounds("play").empty());
@@ -303,7 +310,7 @@ TEST_F(HelloWorldTest, TappingTheTitleTwiceWithinTheLockSpeaksOnceAndAfterItCuts
     seconds(1.f); // the opening voice has played
     ASSERT_EQ(played("quillimo.ogg"), 1);
     const unsigned first = title->titleVoiceId();
-    const kite::Vec2 at = onScreen(design(384, 604));
+    const kite::Vec2 at = kOnTitle;
 
     events.events.clear();
     down(at.x, at.y);
