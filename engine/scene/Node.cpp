@@ -292,7 +292,8 @@ void Node::cleanup()
 
 Action* Node::runAction(Action* action)
 {
-    actionManager().addAction(action, this, !m_running);
+    // A node paused by pause() keeps new actions waiting as well, like its callbacks.
+    actionManager().addAction(action, this, !m_running || scheduler().isTargetPaused(this));
     return action;
 }
 

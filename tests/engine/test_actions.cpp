@@ -375,6 +375,17 @@ TEST_F(ActionTest, PausedNodesKeepTheirActionsAndStoppingIsSafeFromInsideAnActio
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
     // The move, started first, took its step in that frame before the call stopped it.
     EXPECT_NEAR(node->getPositionX(), 21.f, 1e-3f);
+
+    // An action started on a node that is paused waits for it too.
+    Node* sleeper = freshNode();
+    sleeper->setPosition(0, 0);
+    sleeper->pause();
+    sleeper->runAction(MoveBy::create(0.5f, { 0, 30 }));
+    frames(30);
+    EXPECT_NEAR(sleeper->getPositionY(), 0.f, 1e-3f);
+    sleeper->resume();
+    frames(15);
+    EXPECT_NEAR(sleeper->getPositionY(), 15.f, 1e-3f);
 }
 
 TEST_F(ActionTest, TaggedActionsCanBeFoundAndStopped)
