@@ -117,6 +117,11 @@ TEST_F(demoClassTest, AdColonyCallbacksShowAMessageBoxEachAndLeaveTheStoredSetti
     ASSERT_EQ(settings.size(), 2u);
     EXPECT_EQ(settings[0], (json { { "key", "isAdColonyAdAvailable" }, { "value", true } }));
     EXPECT_EQ(settings[1], (json { { "key", "isAdColonyAdAvailable" }, { "value", false } }));
+    // Each callback shows its box first, then writes the setting.
+    std::vector<std::string> order;
+    for (const kite::test::CapturedEvent& e : events.events)
+        if (e.type == "messagebox" || e.type == "setting") order.push_back(e.type);
+    EXPECT_EQ(order, (std::vector<std::string> { "messagebox", "setting", "messagebox", "setting" }));
 }
 
 } // namespace
