@@ -3,6 +3,7 @@
 #include "QelButtonImage.h"
 #include "QelImage.h"
 #include "QelLayer.h"
+#include "QelMoveTo.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -203,6 +204,25 @@ TEST_F(QelButtonTest, ApplyHiddenMeansNotVisibleForEveryKindOfNode)
             kinds[i].second(hidden);
             EXPECT_EQ(nodes[i]->isVisible(), !hidden) << kinds[i].first << " hidden=" << hidden;
         }
+    }
+}
+
+TEST_F(QelButtonTest, ApplyActionRunsTheActionOnTheNodeItself)
+{
+    QelButtonImage* item = nullptr;
+    QelButton* menu = button(nullptr, 100.f, 200.f, &item);
+    QelLayer* strip = QelLayer::layerAdd(screen, 0, 0, 0, 100, 320.f, 40.f);
+    item->applyAction(QelMoveTo::applyMove(0.1f, 10.f, 20.f));
+    menu->applyAction(QelMoveTo::applyMove(0.1f, 30.f, 40.f));
+    strip->applyAction(QelMoveTo::applyMove(0.1f, 50.f, 60.f));
+    const std::vector<std::pair<kite::Node*, kite::Vec2>> ends
+        = { { item, { 10.f, 20.f } }, { menu, { 30.f, 40.f } }, { strip, { 50.f, 60.f } } };
+    for (const auto& [node, end] : ends)
+        EXPECT_EQ(node->numberOfRunningActions(), 1u);
+    frames(7);
+    for (const auto& [node, end] : ends) {
+        EXPECT_NEAR(node->getPositionX(), end.x, 1e-4f);
+        EXPECT_NEAR(node->getPositionY(), end.y, 1e-4f);
     }
 }
 
