@@ -59,6 +59,11 @@ TEST(Geometry, TransformBoxOfRotatedSquareAndInverse)
     const kite::Vec2 back = t.inverted().apply(t.apply(kite::Vec2{3, 7}));
     EXPECT_NEAR(back.x, 3.f, 1e-5f);
     EXPECT_NEAR(back.y, 7.f, 1e-5f);
+    EXPECT_TRUE(t.isInvertible());
+    // A zero scale on either axis flattens the plane: nothing maps back.
+    EXPECT_FALSE((kite::AffineTransform{0.f, 0.f, 0.f, 0.f, 5.f, 5.f}.isInvertible()));
+    EXPECT_FALSE((kite::AffineTransform{2.f, 0.f, 0.f, 0.f, 0.f, 0.f}.isInvertible()));
+    EXPECT_FALSE((kite::AffineTransform{0.f, 1.f, 0.f, 0.f, 0.f, 0.f}.then(t).isInvertible()));
 }
 
 } // namespace
