@@ -50,7 +50,10 @@ void ActionManager::removeAction(Action* action)
 {
     for (std::size_t t = 0; t < m_targets.size(); ++t) {
         for (std::size_t i = 0; i < m_targets[t].actions.size(); ++i) {
-            if (m_targets[t].actions[i].action.get() == action) {
+            // Skip an earlier, already stopped run of the same action (stopped and restarted
+            // within one update).
+            const Entry& entry = m_targets[t].actions[i];
+            if (!entry.removed && entry.action.get() == action) {
                 removeEntry(m_targets[t], i);
                 if (!m_updating) compact();
                 return;

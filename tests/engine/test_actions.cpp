@@ -400,6 +400,19 @@ TEST_F(ActionTest, TaggedActionsCanBeFoundAndStopped)
     EXPECT_EQ(node->numberOfRunningActions(), 1u);
     node->stopAction(node->getActionByTag(5));
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
+
+    // Stopped, started again and stopped again from inside another action's call, in one frame:
+    // the last stop reaches the running one.
+    RefPtr<Action> spin(RotateBy::create(1, 90));
+    node->runAction(spin.get());
+    Node* caller = freshNode();
+    caller->runAction(CallFunc::create([&] {
+        node->stopAction(spin.get());
+        node->runAction(spin.get());
+        node->stopAction(spin.get());
+    }));
+    frames(1);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
 }
 
 TEST_F(ActionTest, ActionsDieWithTheirNode)
