@@ -128,14 +128,16 @@ std::size_t Node::indexOfChild(const Node* child) const
 
 void Node::detachChild(std::size_t index, bool doCleanup)
 {
-    Node* child = m_children[index];
+    // Kept alive through onExit, which may even remove this child itself.
+    RefPtr<Node> child(m_children[index]);
     if (child->m_running) {
         child->onExit();
     }
-    if (doCleanup) child->cleanup();
     // onExit may have changed the children; find the child again.
-    const std::size_t at = indexOfChild(child);
-    if (at < m_children.size()) m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(at));
+    const std::size_t at = indexOfChild(child.get());
+    if (at == m_children.size()) return; // already removed from inside its onExit
+    if (doCleanup) child->cleanup();
+    m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(at));
     child->m_parent = nullptr;
     child->release();
 }

@@ -170,6 +170,32 @@ TEST_F(NodeTest, EnterAndExitReachTheWholeSubtreeAndRemovedNodesDie)
     EXPECT_EQ(log, (std::vector<std::string> { "parent exit", "child exit", "parent dies", "child dies" }));
 }
 
+TEST_F(NodeTest, ANodeThatLeavesItsParentAgainWhileExitingIsRemovedOnce)
+{
+    struct Leaver : Probe {
+        using Probe::Probe;
+        void onExit() override
+        {
+            Probe::onExit();
+            removeFromParent(); // already on its way out
+        }
+    };
+    std::vector<std::string> log;
+    Layer* layer = runLayer();
+    for (bool cleanup : { true, false }) {
+        SCOPED_TRACE(cleanup ? "cleanup" : "no cleanup");
+        auto* leaver = makeAutoreleased<Leaver>(&log, "leaver");
+        layer->addChild(leaver);
+        layer->addChild(Node::create());
+        frames(1); // only the layer keeps the leaver now
+        log.clear();
+        layer->removeChild(leaver, cleanup);
+        EXPECT_EQ(log, (std::vector<std::string> { "leaver exit", "leaver dies" }));
+        EXPECT_EQ(layer->getChildrenCount(), 1u);
+        layer->removeAllChildren();
+    }
+}
+
 TEST_F(NodeTest, AddingANodeThatAlreadyHasAParentIsRefused)
 {
     Node* a = Node::create();
