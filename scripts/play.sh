@@ -17,8 +17,10 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   out=build/default/demo
   mkdir -p "$out"
   echo "play: no display found; running the headless demo instead"
-  "$game" --headless --script platform/desktop/demo.script --writable "$out" \
-    --events "$out/events.jsonl" "$@"
+  script=$(pwd)/platform/desktop/demo.script
+  # The demo sends no analytics hits: an empty endpoint sends nothing.
+  (cd "$out" && "../platform/desktop/quillimo" --headless --script "$script" --writable writable \
+    --events events.jsonl --analytics-endpoint "" "$@")
   echo "play: screenshots and the event log are in $out/"
   exit 0
 fi
