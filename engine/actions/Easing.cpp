@@ -9,6 +9,10 @@ namespace {
 constexpr float kBackOvershoot = 1.70158f;
 constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
 constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
+constexpr float kDefaultElasticPeriod = 0.3f;
+
+// The sine below divides by the period.
+float usablePeriod(float period) { return period > 0.f ? period : kDefaultElasticPeriod; }
 } // namespace
 
 float backIn(float t) { return t * t * ((kBackOvershoot + 1.f) * t - kBackOvershoot); }
@@ -46,6 +50,7 @@ float bounceOut(float t)
 float elasticIn(float t, float period)
 {
     if (t <= 0.f || t >= 1.f) return t <= 0.f ? 0.f : 1.f;
+    period = usablePeriod(period);
     const float s = period / 4.f;
     const float u = t - 1.f;
     return -std::pow(2.f, 10.f * u) * std::sin((u - s) * kTwoPi / period);
@@ -54,6 +59,7 @@ float elasticIn(float t, float period)
 float elasticOut(float t, float period)
 {
     if (t <= 0.f || t >= 1.f) return t <= 0.f ? 0.f : 1.f;
+    period = usablePeriod(period);
     const float s = period / 4.f;
     return std::pow(2.f, -10.f * t) * std::sin((t - s) * kTwoPi / period) + 1.f;
 }

@@ -8,6 +8,7 @@ float backIn(float t);
 float backOut(float t);
 float backInOut(float t);
 float bounceOut(float t);
+// A period of 0 or less has no oscillation to speak of; the usual 0.3 is used instead.
 float elasticIn(float t, float period);
 float elasticOut(float t, float period);
 // t^rate.

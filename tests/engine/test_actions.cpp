@@ -188,6 +188,9 @@ TEST_F(ActionTest, EasingCurvesAtStartMiddleAndEnd)
         { "elastic in, period 1", [](float t) { return easing::elasticIn(t, 1.f); }, 0.5f, -0.03125f },
         { "elastic out, period 1", [](float t) { return easing::elasticOut(t, 1.f); }, 0.5f, 1.03125f },
         { "rate out 1 is linear", [](float t) { return easing::rateOut(t, 1); }, 0.25f, 0.25f },
+        // No period to oscillate with: the usual 0.3 rather than a division by zero.
+        { "elastic out, period 0", [](float t) { return easing::elasticOut(t, 0.f); }, 0.5f, 1.015625f },
+        { "elastic in, period -1", [](float t) { return easing::elasticIn(t, -1.f); }, 0.5f, -0.015625f },
         { "rate in", [](float t) { return easing::rateIn(t, 2); }, 0.5f, 0.25f },
         { "rate out", [](float t) { return easing::rateOut(t, 2); }, 0.25f, 0.5f },
         { "rate in-out", [](float t) { return easing::rateInOut(t, 2); }, 0.25f, 0.125f },
