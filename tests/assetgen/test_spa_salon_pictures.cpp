@@ -176,6 +176,27 @@ TEST(SpaPictures, OverlaysLandOnTheZorbuWhereTheirStepsAct)
     }
 }
 
+TEST(SpaPictures, FullHairFoamHidesAllTheHairDirt)
+{
+    // The foam is rubbed on over the dirt, which stays until the shower rinses both off together:
+    // at full foam, no dirt may show round it.
+    const Surface foam = renderRegistered("Spa_shampoo_hair_bubbles1.png");
+    const Surface dirt = renderRegistered("Spa_dirty_hair_mask.png");
+    ASSERT_TRUE(foam && dirt);
+    const Vec2 foamAt { 344, 901 }, dirtAt { 356, 925 };
+    int dirtPixels = 0, showing = 0;
+    for (int y = 0; y < height(dirt.get()); ++y)
+        for (int x = 0; x < width(dirt.get()); ++x) {
+            if (pixelAt(dirt.get(), x, y).a <= 0.15) continue;
+            ++dirtPixels;
+            const Vec2 d { dirtAt.x + x + 0.5 - width(dirt.get()) / 2.0,
+                dirtAt.y - (y + 0.5 - height(dirt.get()) / 2.0) };
+            showing += alphaAt(foam.get(), foamAt, d) < 0.9;
+        }
+    EXPECT_GT(dirtPixels, 3000) << "the hair should be plainly dirty";
+    EXPECT_EQ(showing, 0) << "of " << dirtPixels << " dirt pixels";
+}
+
 TEST(SpaPictures, HeldItemsReachWhereTheSpaTestsThem)
 {
     // The glass centred at (434, 680) reaches the mouth with its straw in every drinking frame.

@@ -129,10 +129,12 @@ std::vector<Scene> scenes()
     settingsPanel(spa.layers);
     all.push_back(spa);
 
-    // The spa's care overlays all at once: foam, mask, bubbles, sweat drops, slices on the eyes.
+    // The spa's care overlays all at once: foam (over the hair's dirt, which stays until rinsed), mask,
+    // bubbles, sweat drops, slices on the eyes.
     Scene care { "spa-care",
         { { .file = "spa_background.png", .x = 384, .y = 512, .z = 2 },
             { .file = "spa_character.png", .x = 384, .y = 512, .z = 2 },
+            { .file = "Spa_dirty_hair_mask.png", .x = 356, .y = 925, .z = 33 },
             { .file = "Spa_shampoo_hair_bubbles1.png", .x = 344, .y = 901, .z = 40 },
             { .file = "cream-mask-1.png", .x = 347, .y = 834, .z = 11 },
             { .file = "brush1_colour_bubbles.png", .x = 364, .y = 727, .z = 50 },

@@ -211,21 +211,60 @@ void drawBubbles(cairo_t* cr, int w, int h)
     items::soapBubble(cr, w * 0.2, h * 0.22, w * 0.1);
 }
 
-// Foam on the top of the head, over the hair dirt.
+// The spa zorbu's hair: the head above the brow line (tilted with the head) and, beside the eyes, down
+// to their middle. The shampoo foam covers it and the hair dirt keeps well inside it, so that full foam
+// hides all the dirt that the shower then rinses off with it. `inset` shrinks the region.
+double browLine(double x) { return 930 + (x - kSpa.headCentre.x) * std::tan(radians(kSpa.tilt)); }
+double eyeLine(double x) { return kSpa.leftEye.y + (x - kSpa.leftEye.x) * std::tan(radians(kSpa.tilt)); }
+constexpr double kBesideEyes = 22; // hair keeps this far from the eyes' sides
+
+bool besideEyes(double x, double inset)
+{
+    const double beside = kSpa.eyeRadius + kBesideEyes + inset;
+    return x < kSpa.leftEye.x - beside || x > kSpa.rightEye.x + beside;
+}
+
+bool aboveHairLine(Vec2 d, double inset)
+{
+    return d.y > browLine(d.x) + inset || (d.y > eyeLine(d.x) + inset && besideEyes(d.x, inset));
+}
+
+bool inHair(Vec2 d, double inset)
+{
+    return std::hypot(d.x - kSpa.headCentre.x, d.y - kSpa.headCentre.y) <= kSpa.headRadius + 4 - inset
+        && aboveHairLine(d, inset);
+}
+
+// The largest radius up to `r` at which a blob of dirt centred on `c` (reaching `reach` times its
+// radius) stays where the foam will cover it: above the hair line and at most a little past the head's
+// outline, or anywhere off the head if the blob is clipped to the head; 0 if none.
+double fitInHair(Vec2 c, double r, double reach, bool clippedToHead)
+{
+    for (; r >= 6; r -= 1) {
+        bool fits = true;
+        for (int k = 0; k < 24 && fits; ++k) {
+            const Vec2 d { c.x + std::cos(k * pi / 12) * r * reach, c.y + std::sin(k * pi / 12) * r * reach };
+            const double fromCentre = std::hypot(d.x - kSpa.headCentre.x, d.y - kSpa.headCentre.y);
+            if (clippedToHead && fromCentre > kSpa.headRadius + 2) continue;
+            fits = fromCentre <= kSpa.headRadius + 6 && aboveHairLine(d, 4);
+        }
+        if (fits) return r;
+    }
+    return 0;
+}
+
+// A thick heap of foam over all of the hair, rising a little above the head.
 void drawHairFoam(cairo_t* cr, int w, int h)
 {
     const Placement at { { 344, 901 }, w, h };
-    const Disc head = headIn(at);
-    // The foam lies on the head above the eyes; the head is tilted, so the line is too.
-    const double slope = std::tan(radians(kSpa.tilt));
-    auto line = [&](double x) { return at.px({ 0, 930 }).y + (x - head.c.x) * -slope; };
-    auto inside = [&](double x, double y) { return head.contains(x, y, -8) && y < line(x) - 14; };
-    auto puffs = scatterPuffs(inside, 0, 0, w, h, 60, 17, 28, 901);
-    // A few puffs poke out past the outline, so the foam sits on the head rather than in it.
-    for (int i = 0; i < 12; ++i) {
-        const double a = radians(-165 + i * 150.0 / 11);
-        const double x = head.c.x + std::cos(a) * (head.r + 4), y = head.c.y + std::sin(a) * (head.r + 4);
-        if (y < line(x) - 6) puffs.push_back({ x, y, 20 });
+    auto design = [&](double x, double y) { return Vec2 { at.at.x + x - w / 2.0, at.at.y - (y - h / 2.0) }; };
+    auto puffs = scatterPuffs(
+        [&](double x, double y) { return inHair(design(x, y), 8); }, 0, 0, w, h, 170, 15, 26, 901);
+    for (auto& puff : puffs) {
+        // Above the eyes the puffs only just reach over the brow line; none leaves the picture.
+        const Vec2 d = design(puff.x, puff.y);
+        if (!besideEyes(d.x, 0)) puff.r = std::min(puff.r, d.y - browLine(d.x) + 12);
+        puff.r = std::min({ puff.r, puff.y - 5, h - 5 - puff.y, puff.x - 5, w - 5 - puff.x });
     }
     items::foamPuffs(cr, std::move(puffs), 9011);
 }
@@ -256,20 +295,23 @@ void drawHairDirt(cairo_t* cr, int w, int h)
     cairo_new_path(cr);
     circle(cr, head.c.x, head.c.y, head.r + 2);
     cairo_clip(cr);
-    // Dusty patches across the head top ...
+    // Dusty patches across the hair, each as big as the hair has room for ...
     Random rnd(925);
-    for (int i = 0; i < 9; ++i) {
-        const double a = radians(-160 + i * 140.0 / 8 + rnd.range(-6, 6));
-        const double d = head.r * rnd.range(0.62, 0.9);
-        smudge(cr, head.c.x + std::cos(a) * d, head.c.y + std::sin(a) * d, rnd.range(24, 34), kDust,
-            rnd.next(), 0.7);
+    for (int i = 0; i < 11; ++i) {
+        const double a = radians(165 - i * 150.0 / 10 + rnd.range(-5, 5));
+        const double d = kSpa.headRadius * rnd.range(0.8, 0.95);
+        const Vec2 c { kSpa.headCentre.x + std::cos(a) * d, kSpa.headCentre.y + std::sin(a) * d };
+        const double r = fitInHair(c, rnd.range(24, 34), 1.1, true);
+        const std::uint64_t seed = rnd.next();
+        if (r > 0) smudge(cr, at.px(c).x, at.px(c).y, r, kDust, seed, 0.7);
     }
     cairo_restore(cr);
     // ... with mud splats on them, a leaf and a twig caught in the fur.
-    mudSplat(cr, at.px({ 292, 944 }).x, at.px({ 292, 944 }).y, 20, 1);
-    mudSplat(cr, at.px({ 372, 972 }).x, at.px({ 372, 972 }).y, 17, 2);
-    mudSplat(cr, at.px({ 440, 935 }).x, at.px({ 440, 935 }).y, 14, 3);
-    const Vec2 leaf = at.px({ 335, 975 });
+    for (auto [x, y, r, seed] : { std::tuple { 292.0, 958.0, 19.0, 1 }, std::tuple { 376.0, 968.0, 17.0, 2 },
+             std::tuple { 222.0, 902.0, 14.0, 3 } })
+        if (const double fit = fitInHair({ x, y }, r, 1.7, false); fit > 0)
+            mudSplat(cr, at.px({ x, y }).x, at.px({ x, y }).y, fit, seed);
+    const Vec2 leaf = at.px({ 334, 972 });
     cairo_save(cr);
     cairo_translate(cr, leaf.x, leaf.y);
     cairo_rotate(cr, -0.6);
@@ -284,7 +326,7 @@ void drawHairDirt(cairo_t* cr, int w, int h)
     cairo_line_to(cr, 14, 0);
     strokeOutline(cr, 2);
     cairo_restore(cr);
-    const Vec2 twig = at.px({ 405, 960 });
+    const Vec2 twig = at.px({ 404, 962 });
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, twig.x - 20, twig.y + 8);
