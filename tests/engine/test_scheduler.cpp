@@ -2,6 +2,8 @@
 // repeat counts at exactly 1/60 s per frame, changes made from inside callbacks, pausing.
 
 #include "SceneTestFixture.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/MoveActions.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
 
@@ -230,6 +232,30 @@ TEST_F(NodeScheduleTest, ANodeRemovedByAnEarlierCallbackMissesItsLaterOneAndDies
     EXPECT_TRUE(died);
     frames(3);
     EXPECT_EQ(victimRuns, 0);
+}
+
+TEST_F(NodeScheduleTest, ANodeTakenOutWithoutCleanupTakesItsCallbacksAndActionsWithItWhenItDies)
+{
+    Layer* layer = runLayer();
+    int ticks = 0;
+    RefPtr<Node> node(Node::create());
+    layer->addChild(node.get());
+    node->schedule([&](float) { ++ticks; }, "tick");
+    node->scheduleUpdate();
+    node->runAction(MoveBy::create(1.f, { 60, 0 }));
+    frames(3);
+    ASSERT_EQ(ticks, 3);
+    node->removeFromParent(false); // keeps its callbacks and actions, paused
+    const void* gone = node.get();
+    node.reset(); // the last reference: it dies here
+    frames(3);
+    EXPECT_EQ(ticks, 3);
+    Scheduler& scheduler = *Director::shared().getScheduler();
+    EXPECT_FALSE(scheduler.isScheduled("tick", gone));
+    EXPECT_FALSE(scheduler.isTargetPaused(gone));
+    EXPECT_EQ(Director::shared().getActionManager()->numberOfRunningActionsInTarget(
+                  static_cast<const Node*>(gone)),
+        0u);
 }
 
 } // namespace
