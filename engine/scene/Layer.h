@@ -36,7 +36,7 @@ public:
 
     // Registers this layer with the director's touch dispatcher, per mode and priority.
     virtual void registerWithTouchDispatcher();
-    void unregisterFromTouchDispatcher();
+    virtual void unregisterFromTouchDispatcher();
 
     void onEnter() override;
     void onExit() override;

@@ -115,6 +115,12 @@ void Menu::onExit()
     Layer::onExit();
 }
 
+void Menu::unregisterFromTouchDispatcher()
+{
+    resetTracking();
+    Layer::unregisterFromTouchDispatcher();
+}
+
 void Menu::removeChild(Node* child, bool cleanup)
 {
     if (child && child == m_selectedItem) resetTracking();

@@ -40,6 +40,8 @@ public:
     void touchCancelled(Touch* touch) override;
 
     void onExit() override;
+    // The touch in hand is lost with the registration: the press ends without firing.
+    void unregisterFromTouchDispatcher() override;
     // Removing the pressed item ends the press: it fires nothing.
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildren(bool cleanup = true) override;

@@ -312,6 +312,25 @@ TEST_F(InputTest, HiddenOrDisabledMenusAndItemsTakeNoTouches)
     menu->setEnabled(true);
     EXPECT_TRUE(tap());
 
+    // The touch switch turned off under a finger ends the press; once on again, taps work.
+    for (bool viaSwitch : { true, false }) {
+        SCOPED_TRACE(viaSwitch ? "touch switch" : "new priority");
+        log.clear();
+        down(1, { 100, 100 });
+        ASSERT_TRUE(item->isSelected());
+        if (viaSwitch)
+            menu->setTouchEnabled(false);
+        else
+            menu->setTouchPriority(1); // registers again: the claim is gone
+        EXPECT_FALSE(item->isSelected());
+        EXPECT_FALSE(menu->isTracking());
+        up(1, { 100, 100 });
+        EXPECT_TRUE(log.empty());
+        menu->setTouchEnabled(true);
+        menu->setTouchPriority(Menu::kHandlerPriority);
+        EXPECT_TRUE(tap());
+    }
+
     // Scaled to nothing (kept out of sight, or about to pop in): no point is on the item, not
     // even one that lies inside its rectangle read without the transform.
     auto tapAt = [&](Vec2 p) {
