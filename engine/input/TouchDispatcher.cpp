@@ -154,6 +154,18 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
     if (--m_locked == 0) applyPending();
 }
 
+void TouchDispatcher::setDispatchEvents(bool dispatch)
+{
+    if (!dispatch && m_dispatchEvents && !m_touches.empty()) {
+        // Handlers that claimed a finger would otherwise wait for its end for ever.
+        std::vector<TouchPoint> down;
+        for (const auto& [id, touch] : m_touches)
+            down.push_back({ id, touch->getLocation() });
+        touchesCancelled(down);
+    }
+    m_dispatchEvents = dispatch;
+}
+
 void TouchDispatcher::touchesBegan(const std::vector<TouchPoint>& points)
 {
     if (!m_dispatchEvents) return;

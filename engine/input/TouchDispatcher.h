@@ -40,8 +40,9 @@ public:
     bool hasDelegate(const StandardTouchDelegate* delegate) const;
     bool hasDelegate(const TargetedTouchDelegate* delegate) const;
 
-    // Off: events are dropped (and fingers forgotten).
-    void setDispatchEvents(bool dispatch) { m_dispatchEvents = dispatch; }
+    // Off: the fingers down are cancelled for their handlers and forgotten, and events are
+    // dropped until it is on again.
+    void setDispatchEvents(bool dispatch);
     bool isDispatchEvents() const { return m_dispatchEvents; }
 
     void touchesBegan(const std::vector<TouchPoint>& points);

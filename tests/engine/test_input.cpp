@@ -154,6 +154,29 @@ TEST_F(InputTest, HandlersAddedOrRemovedDuringADispatchTakeEffectSafely)
     EXPECT_EQ(log, (Log { "first ended 1", "added began 2", "first began 2" }));
 }
 
+TEST_F(InputTest, SwitchingDispatchOffCancelsTheFingersDownAndDropsEventsUntilOn)
+{
+    Log log;
+    Scene* scene = runScene();
+    scene->addChild(LoggingLayer::standard(&log, "layer"));
+    scene->addChild(LoggingLayer::targeted(&log, "scroller", -150, false, true));
+    down(1, { 10, 10 });
+    down(2, { 20, 20 });
+    log.clear();
+    touches().setDispatchEvents(false);
+    EXPECT_EQ(log, (Log { "scroller cancelled 1", "scroller cancelled 2", "layer all cancelled 1 2" }));
+    EXPECT_EQ(touches().activeTouchCount(), 0u);
+    log.clear();
+    down(3, { 30, 30 });
+    up(1, { 10, 10 });
+    up(3, { 30, 30 });
+    EXPECT_TRUE(log.empty());
+    touches().setDispatchEvents(true);
+    down(1, { 10, 10 });
+    up(1, { 10, 10 });
+    EXPECT_EQ(log, (Log { "scroller began 1", "layer all began 1", "scroller ended 1", "layer all ended 1" }));
+}
+
 TEST_F(InputTest, TouchesKeepTheirStartPreviousAndViewLocations)
 {
     Director::shared().setSurfaceSize({ 480, 720 });
