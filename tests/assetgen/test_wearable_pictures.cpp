@@ -6,6 +6,7 @@
 #include "Manifest.h"
 #include "Zorbu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -206,5 +207,46 @@ TEST(WearablePictures, KindButtonsFitTheirPagedStrips)
         ASSERT_TRUE(other);
         EXPECT_EQ(width(other.get()), width(button.get()));
         EXPECT_EQ(height(other.get()), height(button.get()));
+    }
+}
+
+// A strip's thumbnail is small in the window; the part that tells one item from the next must be
+// big on it: necklaces reach across their tile, blush marks fill the cheek.
+TEST(WearablePictures, ThumbnailsShowWhatMakesTheirItemBold)
+{
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        const Surface necklace = renderRegistered(numbered("thumb_nackless_%d.png", n));
+        ASSERT_TRUE(necklace);
+        int left = width(necklace.get()), right = -1;
+        for (int y = 0; y < height(necklace.get()); ++y)
+            for (int x = 0; x < width(necklace.get()); ++x)
+                if (pixelAt(necklace.get(), x, y).a > 0.5) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        EXPECT_GT(right - left + 1, 0.6 * width(necklace.get())) << "necklace";
+
+        // The thumbnail fits the design box centred on (374, 826), 300 x 250 units, into 127 x 100.
+        const Surface blush = renderRegistered(numbered("thumb__BLUSH_%d.png", n));
+        ASSERT_TRUE(blush);
+        const double scale = std::min((127 - 6) / 300.0, (100 - 6) / 250.0);
+        // Columns of the left cheek's neighbourhood, clear of the eyes, the nose and the smile,
+        // that hold a mark (anything that is not fur).
+        const auto& du = zorbu::dressUp;
+        const int cx = int(std::lround(127 / 2.0 + (du.leftCheek.x - 374) * scale));
+        const int cy = int(std::lround(100 / 2.0 - (du.leftCheek.y - 826) * scale));
+        const int half = int(36 * scale), halfRows = int(24 * scale);
+        int marked = 0;
+        for (int x = cx - half; x <= cx + half; ++x) {
+            bool mark = false;
+            for (int y = cy - halfRows; y <= cy + halfRows; ++y) {
+                const Pixel p = pixelAt(blush.get(), x, y);
+                const bool fur = p.b > 0.75 && p.r > 0.45 && p.r < 0.85 && p.g < 0.75;
+                mark = mark || (p.a > 0.5 && !fur);
+            }
+            marked += mark;
+        }
+        EXPECT_GE(marked, 0.7 * (2 * half + 1)) << "blush";
     }
 }

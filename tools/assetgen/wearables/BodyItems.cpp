@@ -109,8 +109,9 @@ void drawNecklace(cairo_t* cr, const View& view, const zorbu::Pose& pose, int it
         beads(cr, chain, 15, s * 0.28, ol, pearl, 1);
         break;
     }
-    case 2:
-        bowTie(cr, chain.bottom(), s * 1.2, palette::coral, ol, false);
+    case 2: // a bow tie on a ribbon collar
+        strokeChain(cr, chain, s * 0.2, darker(palette::coral, 0.1), ol * 0.6);
+        bowTie(cr, chain.bottom(), s * 1.55, palette::coral, ol, false);
         break;
     case 3:
         strokeChain(cr, chain, s * 0.12, gold, ol * 0.6);
@@ -126,7 +127,8 @@ void drawNecklace(cairo_t* cr, const View& view, const zorbu::Pose& pose, int it
         break;
     }
     case 5:
-        bow(cr, chain.bottom().x, chain.bottom().y - s * 0.1, s * 2.2, palette::blush, ol);
+        strokeChain(cr, chain, s * 0.2, palette::blush, ol * 0.6);
+        bow(cr, chain.bottom().x, chain.bottom().y - s * 0.1, s * 2.8, palette::blush, ol);
         break;
     case 6:
         strokeChain(cr, chain, s * 0.12, rgb(0xDDE3EE), ol * 0.6);
@@ -143,7 +145,8 @@ void drawNecklace(cairo_t* cr, const View& view, const zorbu::Pose& pose, int it
         }
         break;
     case 8:
-        bowTie(cr, chain.bottom(), s * 1.2, palette::sky, ol, true);
+        strokeChain(cr, chain, s * 0.2, darker(palette::sky, 0.1), ol * 0.6);
+        bowTie(cr, chain.bottom(), s * 1.55, palette::sky, ol, true);
         break;
     case 9:
         strokeChain(cr, chain, s * 0.12, gold, ol * 0.6);

@@ -298,9 +298,9 @@ void blushMark(cairo_t* cr, int item, double s, double ol, double side)
     }
 }
 
-void drawBlush(cairo_t* cr, const View& view, const zorbu::Pose& pose, int item)
+void drawBlushMarks(cairo_t* cr, const View& view, const zorbu::Pose& pose, int item, double grow)
 {
-    const double s = pose.headRadius * 0.16;
+    const double s = pose.headRadius * 0.16 * grow;
     for (double side : { -1.0, 1.0 }) {
         const Vec2 c = view.px(side < 0 ? pose.leftCheek : pose.rightCheek);
         cairo_save(cr);
@@ -308,6 +308,18 @@ void drawBlush(cairo_t* cr, const View& view, const zorbu::Pose& pose, int item)
         blushMark(cr, item, s, view.ol(0.7), side);
         cairo_restore(cr);
     }
+}
+
+void drawBlush(cairo_t* cr, const View& view, const zorbu::Pose& pose, int item)
+{
+    drawBlushMarks(cr, view, pose, item, 1);
+}
+
+// The strip's thumbnails show a small face: the marks are drawn bigger on it, so that a spiral, a
+// star or freckles still read at a glance.
+void drawBlushThumb(cairo_t* cr, const View& view, const zorbu::Pose& pose, int item)
+{
+    drawBlushMarks(cr, view, pose, item, 1.7);
 }
 
 // --- sunglasses ---
@@ -495,8 +507,8 @@ void addFaceItemPictures(Registry& registry)
 
     addWorn(registry, "BLUSH_%d.png", makeUp, { 375, 615 }, 360, 130, kOutline, drawBlush);
     addWorn(registry, "dressUp_blush_%d.png", dressUp, { 379, 800 }, 230, 80, 4.0, drawBlush);
-    addThumbnails(
-        registry, "thumb__BLUSH_%d.png", dressUp, { { 374, 826 }, { 300, 250 } }, 127, 100, true, drawBlush);
+    addThumbnails(registry, "thumb__BLUSH_%d.png", dressUp, { { 374, 826 }, { 300, 250 } }, 127, 100, true,
+        drawBlushThumb);
 
     addWorn(registry, "sunglasses_ (%d).png", makeUp, { 362, 715 }, 340, 150, kOutline, drawSunglasses);
     addWorn(registry, "sunglesse_ (%d).png", dressUp, { 374, 863 }, 210, 90, 4.0, drawSunglasses);
