@@ -156,14 +156,21 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
 
 void TouchDispatcher::setDispatchEvents(bool dispatch)
 {
-    if (!dispatch && m_dispatchEvents && !m_touches.empty()) {
-        // Handlers that claimed a finger would otherwise wait for its end for ever.
-        std::vector<TouchPoint> down;
-        for (const auto& [id, touch] : m_touches)
-            down.push_back({ id, touch->getLocation() });
-        touchesCancelled(down);
-    }
+    // Handlers that claimed a finger would otherwise wait for its end for ever.
+    if (!dispatch && m_dispatchEvents) cancelAllTouches();
     m_dispatchEvents = dispatch;
+}
+
+void TouchDispatcher::cancelAllTouches()
+{
+    std::vector<TouchPoint> down;
+    for (const auto& [id, touch] : m_touches)
+        down.push_back({ id, touch->getLocation() });
+    if (!m_dispatchEvents) {
+        m_touches.clear();
+        return;
+    }
+    touchesCancelled(down);
 }
 
 void TouchDispatcher::touchesBegan(const std::vector<TouchPoint>& points)

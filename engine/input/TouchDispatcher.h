@@ -50,6 +50,8 @@ public:
     void touchesEnded(const std::vector<TouchPoint>& points);
     void touchesCancelled(const std::vector<TouchPoint>& points);
 
+    // Cancels every finger that is down, for the handlers that know of it, and forgets it.
+    void cancelAllTouches();
     // Fingers currently down.
     std::size_t activeTouchCount() const { return m_touches.size(); }
 

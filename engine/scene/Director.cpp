@@ -162,6 +162,7 @@ void Director::reset()
     m_scheduler->setTimeScale(1.f);
     scheduleActionManager(*m_scheduler, *m_actionManager);
     m_touchDispatcher->removeAllDelegates();
+    m_touchDispatcher->cancelAllTouches(); // no finger stays down into the next run
     m_keyDispatcher->removeAllDelegates();
     m_view.reset();
     m_renderer = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/actions/MoveActions.h"
 #include "engine/app/GLView.h"
 #include "engine/base/Events.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 
 #include <nlohmann/json.hpp>
@@ -205,7 +206,9 @@ TEST_F(DirectorTest, ResetDropsTheSceneCallbacksActionsAndHandlers)
     director.runWithScene(ScreenLayer::scene(&log, &layer));
     layer->setTouchEnabled(true);
     frames(2);
+    director.getTouchDispatcher()->touchesBegan({ { 1, { 10, 10 } } });
     director.reset();
+    EXPECT_EQ(director.getTouchDispatcher()->activeTouchCount(), 0u) << "fingers are forgotten";
     EXPECT_EQ(director.getRunningScene(), nullptr);
     EXPECT_EQ(log, (Log { "enter", "exit", "dies" }));
     EXPECT_EQ(director.getFrameCount(), 0u);
