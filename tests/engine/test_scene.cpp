@@ -207,6 +207,12 @@ TEST_F(NodeTest, AddingANodeThatAlreadyHasAParentIsRefused)
     EXPECT_EQ(b->getChildrenCount(), 0u);
     a->addChild(a);
     EXPECT_EQ(a->getChildrenCount(), 1u);
+    // Nor may a node go below one of its own descendants.
+    Node* grandchild = Node::create();
+    child->addChild(grandchild);
+    grandchild->addChild(a);
+    EXPECT_EQ(grandchild->getChildrenCount(), 0u);
+    EXPECT_EQ(a->getParent(), nullptr);
 }
 
 TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndCallbacksWithoutItTheyResumeOnReentry)
