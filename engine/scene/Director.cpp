@@ -139,7 +139,8 @@ Size Director::getSurfaceSize() const { return m_view ? m_view->getFrameSize() :
 
 Vec2 Director::convertToGL(Vec2 p) const
 {
-    if (m_view) return m_view->convertViewToWindow(p);
+    // The window is 320 x 480 whatever design size a view was given, as drawing assumes; the
+    // view only supplies the surface.
     const Size surface = getSurfaceSize();
     if (surface.width <= 0.f || surface.height <= 0.f) return p;
     return { p.x * kWinSize.width / surface.width, kWinSize.height - p.y * kWinSize.height / surface.height };

@@ -197,6 +197,15 @@ TEST_F(DirectorTest, ViewLocationsConvertToWindowPointsWithTheOriginBottomLeft)
     const Vec2 p = director.convertToGL({ 320, 960 });
     EXPECT_NEAR(p.x, 160.f, 1e-3f);
     EXPECT_NEAR(p.y, 0.f, 1e-3f);
+    // Before the game sets the design resolution (or with another one) touches still land in
+    // the 320 x 480 window that is drawn, and convert back to the same pixels.
+    director.setOpenGLView(GLView::create({ 640, 960 }));
+    const Vec2 early = director.convertToGL({ 320, 240 });
+    EXPECT_NEAR(early.x, 160.f, 1e-3f);
+    EXPECT_NEAR(early.y, 360.f, 1e-3f);
+    const Vec2 pixels = director.convertToUI(early);
+    EXPECT_NEAR(pixels.x, 320.f, 1e-3f);
+    EXPECT_NEAR(pixels.y, 240.f, 1e-3f);
 }
 
 TEST_F(DirectorTest, ResetDropsTheSceneCallbacksActionsAndHandlers)
