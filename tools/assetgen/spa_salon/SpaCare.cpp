@@ -100,23 +100,26 @@ void drawJar(cairo_t* cr, int w, int h, int k)
 // cream (about 100 px below this picture's top edge), the handle points up and to the right.
 void drawCreamBrush(cairo_t* cr, int w, int h, int k)
 {
+    // A chubby brush, half as wide again as a real one, so that it reads in a small hand's grip.
+    constexpr double x = 1.45;
     cairo_save(cr);
     cairo_translate(cr, w * 0.52, h * 0.27);
     cairo_rotate(cr, radians(25));
     // Handle up (negative y), bristles down at the origin.
     shape(
-        cr, [&] { roundedRect(cr, -8, -88, 16, 66, 8); }, kBrushColours[(k + 1) % 4], kThinOutline);
+        cr, [&] { roundedRect(cr, -8 * x, -88, 16 * x, 66, 8 * x); }, kBrushColours[(k + 1) % 4],
+        kThinOutline);
     cairo_new_path(cr);
-    glossyHighlight(cr, -3, -62, 3, 20, 0.7);
+    glossyHighlight(cr, -3 * x, -62, 3 * x, 20, 0.7);
     shape(
-        cr, [&] { roundedRect(cr, -11, -28, 22, 18, 4); }, rgb(0xDDE3EE), kThinOutline);
+        cr, [&] { roundedRect(cr, -11 * x, -28, 22 * x, 18, 4); }, rgb(0xDDE3EE), kThinOutline);
     shape(
         cr,
         [&] {
-            cairo_move_to(cr, -12, -12);
-            cairo_line_to(cr, 12, -12);
-            cairo_curve_to(cr, 14, 6, 8, 22, 0, 30);
-            cairo_curve_to(cr, -8, 22, -14, 6, -12, -12);
+            cairo_move_to(cr, -12 * x, -12);
+            cairo_line_to(cr, 12 * x, -12);
+            cairo_curve_to(cr, 14 * x, 6, 8 * x, 22, 0, 30);
+            cairo_curve_to(cr, -8 * x, 22, -14 * x, 6, -12 * x, -12);
             cairo_close_path(cr);
         },
         palette::cream, kThinOutline);
@@ -124,10 +127,10 @@ void drawCreamBrush(cairo_t* cr, int w, int h, int k)
     shape(
         cr,
         [&] {
-            cairo_move_to(cr, -11, 8);
-            cairo_curve_to(cr, -4, 12, 4, 4, 11, 8);
-            cairo_curve_to(cr, 9, 18, 6, 24, 0, 31);
-            cairo_curve_to(cr, -6, 24, -10, 18, -11, 8);
+            cairo_move_to(cr, -11 * x, 8);
+            cairo_curve_to(cr, -4 * x, 12, 4 * x, 4, 11 * x, 8);
+            cairo_curve_to(cr, 9 * x, 18, 6 * x, 24, 0, 31);
+            cairo_curve_to(cr, -6 * x, 24, -10 * x, 18, -11 * x, 8);
             cairo_close_path(cr);
         },
         kCreams[k], 2.5);
