@@ -176,25 +176,36 @@ TEST(SpaPictures, OverlaysLandOnTheZorbuWhereTheirStepsAct)
     }
 }
 
-TEST(SpaPictures, FullHairFoamHidesAllTheHairDirt)
+TEST(SpaPictures, FullFoamHidesTheDirtItWashesOff)
 {
-    // The foam is rubbed on over the dirt, which stays until the shower rinses both off together:
-    // at full foam, no dirt may show round it.
-    const Surface foam = renderRegistered("Spa_shampoo_hair_bubbles1.png");
-    const Surface dirt = renderRegistered("Spa_dirty_hair_mask.png");
-    ASSERT_TRUE(foam && dirt);
-    const Vec2 foamAt { 344, 901 }, dirtAt { 356, 925 };
-    int dirtPixels = 0, showing = 0;
-    for (int y = 0; y < height(dirt.get()); ++y)
-        for (int x = 0; x < width(dirt.get()); ++x) {
-            if (pixelAt(dirt.get(), x, y).a <= 0.15) continue;
-            ++dirtPixels;
-            const Vec2 d { dirtAt.x + x + 0.5 - width(dirt.get()) / 2.0,
-                dirtAt.y - (y + 0.5 - height(dirt.get()) / 2.0) };
-            showing += alphaAt(foam.get(), foamAt, d) < 0.9;
-        }
-    EXPECT_GT(dirtPixels, 3000) << "the hair should be plainly dirty";
-    EXPECT_EQ(showing, 0) << "of " << dirtPixels << " dirt pixels";
+    // Foam is rubbed on over its dirt, which stays until the shower rinses both off together: at
+    // full foam, no dirt may show round it.
+    struct Case {
+        const char* foam;
+        Vec2 foamAt;
+        const char* dirt;
+        Vec2 dirtAt;
+    };
+    for (const Case& c :
+        { Case { "Spa_shampoo_hair_bubbles1.png", { 344, 901 }, "Spa_dirty_hair_mask.png", { 356, 925 } },
+            Case { "Spa_face_clean_bottle_mask_on_face.png", { 355, 836 }, "Spa_face_dirty_mask.png",
+                { 352, 825 } } }) {
+        SCOPED_TRACE(c.dirt);
+        const Surface foam = renderRegistered(c.foam);
+        const Surface dirt = renderRegistered(c.dirt);
+        ASSERT_TRUE(foam && dirt);
+        int dirtPixels = 0, showing = 0;
+        for (int y = 0; y < height(dirt.get()); ++y)
+            for (int x = 0; x < width(dirt.get()); ++x) {
+                if (pixelAt(dirt.get(), x, y).a <= 0.15) continue;
+                ++dirtPixels;
+                const Vec2 d { c.dirtAt.x + x + 0.5 - width(dirt.get()) / 2.0,
+                    c.dirtAt.y - (y + 0.5 - height(dirt.get()) / 2.0) };
+                showing += alphaAt(foam.get(), c.foamAt, d) < 0.9;
+            }
+        EXPECT_GT(dirtPixels, 3000) << "plainly dirty";
+        EXPECT_EQ(showing, 0) << "of " << dirtPixels << " dirt pixels";
+    }
 }
 
 TEST(SpaPictures, HeldItemsReachWhereTheSpaTestsThem)

@@ -236,21 +236,43 @@ bool inHair(Vec2 d, double inset)
 }
 
 // The largest radius up to `r` at which a blob of dirt centred on `c` (reaching `reach` times its
-// radius) stays where the foam will cover it: above the hair line and at most a little past the head's
-// outline, or anywhere off the head if the blob is clipped to the head; 0 if none.
-double fitInHair(Vec2 c, double r, double reach, bool clippedToHead)
+// radius) lies where `covered` says the foam will hide it; points farther than `clip` from the head's
+// centre are cut off by the head's outline and do not count. 0 if no radius fits.
+double fitUnderFoam(Vec2 c, double r, double reach, double clip, const std::function<bool(Vec2)>& covered)
 {
     for (; r >= 6; r -= 1) {
         bool fits = true;
         for (int k = 0; k < 24 && fits; ++k) {
             const Vec2 d { c.x + std::cos(k * pi / 12) * r * reach, c.y + std::sin(k * pi / 12) * r * reach };
-            const double fromCentre = std::hypot(d.x - kSpa.headCentre.x, d.y - kSpa.headCentre.y);
-            if (clippedToHead && fromCentre > kSpa.headRadius + 2) continue;
-            fits = fromCentre <= kSpa.headRadius + 6 && aboveHairLine(d, 4);
+            if (std::hypot(d.x - kSpa.headCentre.x, d.y - kSpa.headCentre.y) > clip) continue;
+            fits = covered(d);
         }
         if (fits) return r;
     }
     return 0;
+}
+
+// Hair dirt the hair foam hides: above the hair line and at most a little past the head's outline.
+bool hairFoamHides(Vec2 d)
+{
+    return std::hypot(d.x - kSpa.headCentre.x, d.y - kSpa.headCentre.y) <= kSpa.headRadius + 6
+        && aboveHairLine(d, 4);
+}
+
+// Where the face foam's puffs sit: the face inside the head's outline, clear of the eyes, the nose and
+// the mouth, below the shampoo's head top. `grow` widens it by that much; face dirt keeps inside it
+// grown by less than the smallest puff, so that full foam hides it.
+bool inFaceFoam(Vec2 d, double grow)
+{
+    if (std::hypot(d.x - kSpa.headCentre.x, d.y - kSpa.headCentre.y) > kSpa.headRadius - 22 + grow)
+        return false;
+    for (const Vec2 e : { kSpa.leftEye, kSpa.rightEye })
+        if (std::hypot(d.x - e.x, d.y - e.y) < kSpa.eyeRadius + 30 - grow) return false;
+    if (std::hypot(d.x - kSpa.nose.x, d.y - kSpa.nose.y) < 22 - grow) return false;
+    if (std::abs(d.x - kSpa.mouth.x) < kSpa.mouthWidth * 0.7 - grow
+        && std::abs(d.y - (kSpa.mouth.y - 8)) < 36 - grow)
+        return false;
+    return d.y < kSpa.headCentre.y + kSpa.headRadius * 0.75 + grow;
 }
 
 // A thick heap of foam over all of the hair, rising a little above the head.
@@ -273,18 +295,10 @@ void drawHairFoam(cairo_t* cr, int w, int h)
 void drawFaceFoam(cairo_t* cr, int w, int h)
 {
     const Placement at { { 355, 836 }, w, h };
-    const Disc head = headIn(at);
-    const Vec2 eyes[] = { at.px(kSpa.leftEye), at.px(kSpa.rightEye) };
-    const Vec2 mouth = at.px(kSpa.mouth), nose = at.px(kSpa.nose);
     auto inside = [&](double x, double y) {
-        if (!head.contains(x, y, -22)) return false;
-        for (const auto& e : eyes)
-            if (std::hypot(x - e.x, y - e.y) < kSpa.eyeRadius + 30) return false;
-        if (std::hypot(x - nose.x, y - nose.y) < 22) return false;
-        if (std::abs(x - mouth.x) < kSpa.mouthWidth * 0.7 && std::abs(y - mouth.y - 8) < 36) return false;
-        return y > head.c.y - head.r * 0.75; // not on the top of the head: that is the shampoo's
+        return inFaceFoam({ at.at.x + x - w / 2.0, at.at.y - (y - h / 2.0) }, 0);
     };
-    items::foamPuffs(cr, scatterPuffs(inside, 0, 0, w, h, 110, 15, 24, 836), 8361);
+    items::foamPuffs(cr, scatterPuffs(inside, 0, 0, w, h, 150, 15, 24, 836), 8361);
 }
 
 void drawHairDirt(cairo_t* cr, int w, int h)
@@ -301,7 +315,7 @@ void drawHairDirt(cairo_t* cr, int w, int h)
         const double a = radians(165 - i * 150.0 / 10 + rnd.range(-5, 5));
         const double d = kSpa.headRadius * rnd.range(0.8, 0.95);
         const Vec2 c { kSpa.headCentre.x + std::cos(a) * d, kSpa.headCentre.y + std::sin(a) * d };
-        const double r = fitInHair(c, rnd.range(24, 34), 1.1, true);
+        const double r = fitUnderFoam(c, rnd.range(24, 34), 1.1, kSpa.headRadius + 2, hairFoamHides);
         const std::uint64_t seed = rnd.next();
         if (r > 0) smudge(cr, at.px(c).x, at.px(c).y, r, kDust, seed, 0.7);
     }
@@ -309,7 +323,7 @@ void drawHairDirt(cairo_t* cr, int w, int h)
     // ... with mud splats on them, a leaf and a twig caught in the fur.
     for (auto [x, y, r, seed] : { std::tuple { 292.0, 958.0, 19.0, 1 }, std::tuple { 376.0, 968.0, 17.0, 2 },
              std::tuple { 222.0, 902.0, 14.0, 3 } })
-        if (const double fit = fitInHair({ x, y }, r, 1.7, false); fit > 0)
+        if (const double fit = fitUnderFoam({ x, y }, r, 1.7, 1e9, hairFoamHides); fit > 0)
             mudSplat(cr, at.px({ x, y }).x, at.px({ x, y }).y, fit, seed);
     const Vec2 leaf = at.px({ 334, 972 });
     cairo_save(cr);
@@ -351,13 +365,16 @@ void drawFaceDirt(cairo_t* cr, int w, int h)
     cairo_new_path(cr);
     circle(cr, head.c.x, head.c.y, head.r - 4);
     cairo_clip(cr);
-    // Smudges on the cheeks, the forehead between the eyes and the chin; the eyes stay clean.
+    // Smudges on the cheeks, the temples and the chin, where the face foam will cover them; the eyes
+    // stay clean.
     const Vec2 spots[]
-        = { { 262, 820 }, { 452, 850 }, { 352, 925 }, { 300, 745 }, { 430, 770 }, { 240, 880 } };
-    const double sizes[] = { 30, 28, 24, 22, 22, 18 };
+        = { { 262, 820 }, { 456, 845 }, { 300, 745 }, { 430, 770 }, { 240, 880 }, { 470, 795 } };
+    const double sizes[] = { 30, 28, 22, 22, 18, 18 };
     for (int i = 0; i < 6; ++i) {
         const Vec2 p = at.px(spots[i]);
-        smudge(cr, p.x, p.y, sizes[i], kDust, 800 + i, 0.72);
+        const double r
+            = fitUnderFoam(spots[i], sizes[i], 1.1, head.r - 4, [](Vec2 d) { return inFaceFoam(d, 14); });
+        if (r > 0) smudge(cr, p.x, p.y, r, kDust, 800 + i, 0.72);
     }
     cairo_restore(cr);
 }
