@@ -117,33 +117,38 @@ TEST(TitlePictures, ButtonsAtRestFitBetweenTitleZorbuAndEachOther)
     }
 }
 
-// The window sees only the middle band of the title background (x scale 1.1 inside the layer's x
-// scale 0.95, y scale fy): the whole scene lies in that band, and outside it each row goes on in one
-// colour, so that nothing is drawn where it is never seen and the band's edges are seamless.
-TEST(TitlePictures, BackgroundSceneLiesInTheBandTheWindowShows)
+// The title screen and the activities see only the middle band of their backgrounds (x scale 1.1
+// inside the layer's x scale 0.95, y scale fy): the whole scene lies in that band, and outside it each
+// row goes on in one colour, so that nothing is drawn where it is never seen and the band's edges are
+// seamless.
+TEST(TitlePictures, BackgroundScenesLieInTheBandTheWindowShows)
 {
-    const Surface s = renderRegistered("mainScreenbackground.png");
-    ASSERT_TRUE(s);
-    const double halfBand = 160 / (1.1 * 0.95);
-    const int bandLeft = int(std::floor(384 - halfBand)), bandRight = int(std::ceil(384 + halfBand));
-    auto differs = [](const Pixel& a, const Pixel& b, double by) {
-        return std::abs(a.r - b.r) > by || std::abs(a.g - b.g) > by || std::abs(a.b - b.b) > by
-            || std::abs(a.a - b.a) > by;
-    };
-    int outsideFaults = 0, sceneInBand = 0, bandPixels = 0;
-    for (int y = 0; y < 1024; ++y) {
-        const Pixel left = pixelAt(s.get(), 0, y), right = pixelAt(s.get(), 767, y);
-        for (int x = 0; x < 768; ++x) {
-            const Pixel p = pixelAt(s.get(), x, y);
-            if (x < bandLeft - 4 || x > bandRight + 4) {
-                outsideFaults += differs(p, x < 384 ? left : right, 3 / 255.0);
-            } else if (x >= bandLeft && x <= bandRight && y < 700) {
-                ++bandPixels;
-                sceneInBand += differs(p, left, 0.08);
+    for (const char* name : { "mainScreenbackground.png", "HAIR_SALON_Background.png", "spa_background.png",
+             "makeUp_BG.png", "dressUp_Background.png" }) {
+        SCOPED_TRACE(name);
+        const Surface s = renderRegistered(name);
+        ASSERT_TRUE(s);
+        const double halfBand = 160 / (1.1 * 0.95);
+        const int bandLeft = int(std::floor(384 - halfBand)), bandRight = int(std::ceil(384 + halfBand));
+        auto differs = [](const Pixel& a, const Pixel& b, double by) {
+            return std::abs(a.r - b.r) > by || std::abs(a.g - b.g) > by || std::abs(a.b - b.b) > by
+                || std::abs(a.a - b.a) > by;
+        };
+        int outsideFaults = 0, sceneInBand = 0, bandPixels = 0;
+        for (int y = 0; y < 1024; ++y) {
+            const Pixel left = pixelAt(s.get(), 0, y), right = pixelAt(s.get(), 767, y);
+            for (int x = 0; x < 768; ++x) {
+                const Pixel p = pixelAt(s.get(), x, y);
+                if (x < bandLeft - 4 || x > bandRight + 4) {
+                    outsideFaults += differs(p, x < 384 ? left : right, 3 / 255.0);
+                } else if (x >= bandLeft && x <= bandRight && y < 700) {
+                    ++bandPixels;
+                    sceneInBand += differs(p, left, 0.08);
+                }
             }
         }
+        EXPECT_EQ(outsideFaults, 0);
+        // The band is not bare: the scene covers a good part of it.
+        EXPECT_GT(sceneInBand, bandPixels / 5);
     }
-    EXPECT_EQ(outsideFaults, 0);
-    // The sky of the band is not bare: rainbow and clouds cover a good part of it.
-    EXPECT_GT(sceneInBand, bandPixels / 5);
 }

@@ -83,6 +83,17 @@ void settingsPanel(std::vector<Layer>& layers)
     layers.push_back(avg({ .file = "setting.png", .x = 90, .y = 930, .z = 104 }, 1));
 }
 
+// The title screen and the activities show their background 1.1 window points per pixel across and
+// squeeze their whole layer to 0.95 of its width about the window's middle.
+void squeezeAsShown(Scene& scene)
+{
+    scene.layers.front().sx = 1.1 / 0.4166667;
+    for (Layer& layer : scene.layers) {
+        layer.x = 384 + (layer.x - 384) * 0.95;
+        layer.sx *= 0.95;
+    }
+}
+
 std::vector<Scene> scenes()
 {
     std::vector<Scene> all;
@@ -93,16 +104,13 @@ std::vector<Scene> scenes()
     // buttons at the averaged factor, the background 1.1 window points per pixel across, and the
     // whole layer squeezed to 0.95 of its width about the window's middle.
     Scene title { "title",
-        { { .file = "mainScreenbackground.png", .x = 384, .y = 512, .sx = 1.1 / 0.4166667 },
+        { { .file = "mainScreenbackground.png", .x = 384, .y = 512 },
             avg({ .file = "mainScreenquillimo.png", .x = 384, .y = 604, .z = 1 }, 1),
             avg({ .file = "mainScreenplay_button.png", .x = 401, .y = 447, .z = 1 }, 1),
             avg({ .file = "mainScreensound_on.png", .x = 149, .y = 292, .z = 1 }, 1),
             avg({ .file = "mainScreensetting_button.png", .x = 149, .y = 417, .z = 1 }, 1),
             { .file = "mainScreenzorbu_character.png", .x = 622, .y = 335, .z = 80 } } };
-    for (Layer& layer : title.layers) {
-        layer.x = 384 + (layer.x - 384) * 0.95;
-        layer.sx *= 0.95;
-    }
+    squeezeAsShown(title);
     all.push_back(title);
     all.push_back({ "selection",
         { { .file = "LEVEL_SCREENbackground.png", .x = 384, .y = 512 },
@@ -127,6 +135,7 @@ std::vector<Scene> scenes()
             { .file = "Spa_shower.png", .x = 695, .y = 180, .ay = 0.9, .z = 400 },
             { .file = "Spa_eye_animatoin_1.png", .x = 348, .y = 874, .z = 20 } } };
     settingsPanel(spa.layers);
+    squeezeAsShown(spa);
     all.push_back(spa);
 
     // The spa's care overlays all at once: foam (over the hair's dirt, which stays until rinsed), mask,
@@ -146,6 +155,7 @@ std::vector<Scene> scenes()
     for (auto [x, y] : kSweatDrops)
         care.layers.push_back(
             { .file = "Water_Drop1_animation.png", .x = double(x), .y = double(y), .z = 40 });
+    squeezeAsShown(care);
     all.push_back(care);
 
     Scene salon { "salon",
@@ -165,6 +175,7 @@ std::vector<Scene> scenes()
             .z = 5,
             .tint = rgb(0x302900) });
     settingsPanel(salon.layers);
+    squeezeAsShown(salon);
     all.push_back(salon);
 
     Scene makeUp { "makeup",
@@ -189,6 +200,7 @@ std::vector<Scene> scenes()
         makeUp.layers.push_back(avg(
             { .file = numbered("button_%d.png", k), .x = 110.0 + 190.0 * (k - 1), .y = 143, .z = 20 }, 1));
     settingsPanel(makeUp.layers);
+    squeezeAsShown(makeUp);
     all.push_back(makeUp);
 
     // The same scene with sunglasses instead of the eye colour, and the eyes shut.
@@ -197,6 +209,7 @@ std::vector<Scene> scenes()
             { .file = "makeUp_Character.png", .x = 384, .y = 489, .z = 2 },
             { .file = "sunglasses_ (1).png", .x = 362, .y = 715, .z = 12 },
             { .file = "Makeup_eye_animatoin_3.png", .x = 361, .y = 723, .z = 11 } } };
+    squeezeAsShown(makeUpGlasses);
     all.push_back(makeUpGlasses);
 
     Scene dressUp { "dressup",
@@ -214,6 +227,7 @@ std::vector<Scene> scenes()
             { .file = "PENAL.png", .x = 384, .y = 243, .z = 15 },
             { .file = "DressUp_eye_animatoin_1.png", .x = 374, .y = 865, .z = 13 } } };
     settingsPanel(dressUp.layers);
+    squeezeAsShown(dressUp);
     all.push_back(dressUp);
     return all;
 }

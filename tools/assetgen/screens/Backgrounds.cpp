@@ -444,6 +444,28 @@ void drawDressUpBackground(cairo_t* cr, int, int)
     strokeOutline(cr, kOutline, calm(palette::plum, 0.3));
 }
 
+// The activities show their backgrounds like the title screen: 1.1 window points per pixel across
+// inside a layer squeezed to 0.95, so the window sees only the middle 306 columns, stretched. Each is
+// designed for the whole window at 768 x 1024, as the other screens are, and then squeezed into that
+// band; outside it every row goes on in the colour of the band's edge.
+template <void (*design)(cairo_t*, int, int)> void drawForTheBand(cairo_t* cr, int, int)
+{
+    cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    cairo_t* inner = cairo_create(full);
+    design(inner, W, H);
+    cairo_destroy(inner);
+    const double band = 320.0 / (1.1 * 0.95);
+    cairo_save(cr);
+    cairo_translate(cr, (W - band) / 2, 0);
+    cairo_scale(cr, band / W, 1);
+    cairo_set_source_surface(cr, full, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(full);
+}
+
 } // namespace
 
 void addBackgrounds(Registry& registry)
@@ -451,10 +473,10 @@ void addBackgrounds(Registry& registry)
     registry.addPicture("splash_orvanta_portarit.png", W, H, drawSplash);
     registry.addPicture("mainScreenbackground.png", W, H, drawTitleBackground);
     registry.addPicture("LEVEL_SCREENbackground.png", W, H, drawSelection);
-    registry.addPicture("spa_background.png", W, H, drawSpaBackground);
-    registry.addPicture("HAIR_SALON_Background.png", W, H, drawSalonBackground);
-    registry.addPicture("makeUp_BG.png", W, H, drawMakeUpBackground);
-    registry.addPicture("dressUp_Background.png", W, H, drawDressUpBackground);
+    registry.addPicture("spa_background.png", W, H, drawForTheBand<drawSpaBackground>);
+    registry.addPicture("HAIR_SALON_Background.png", W, H, drawForTheBand<drawSalonBackground>);
+    registry.addPicture("makeUp_BG.png", W, H, drawForTheBand<drawMakeUpBackground>);
+    registry.addPicture("dressUp_Background.png", W, H, drawForTheBand<drawDressUpBackground>);
 }
 
 } // namespace assetgen::screens
