@@ -167,10 +167,24 @@ void TouchDispatcher::cancelAllTouches()
     for (const auto& [id, touch] : m_touches)
         down.push_back({ id, touch->getLocation() });
     if (!m_dispatchEvents) {
-        m_touches.clear();
+        forgetAllTouches();
         return;
     }
     touchesCancelled(down);
+}
+
+void TouchDispatcher::forgetAllTouches()
+{
+    for (auto& [id, touch] : m_touches)
+        m_lifted.push_back(std::move(touch));
+    m_touches.clear();
+    releaseLifted();
+}
+
+void TouchDispatcher::releaseLifted()
+{
+    // A dispatch further up the stack may still hand these touches to its handlers.
+    if (m_locked == 0) m_lifted.clear();
 }
 
 void TouchDispatcher::touchesBegan(const std::vector<TouchPoint>& points)
@@ -186,6 +200,7 @@ void TouchDispatcher::touchesBegan(const std::vector<TouchPoint>& points)
         touches.push_back(slot.get());
     }
     dispatch(Phase::Began, touches);
+    releaseLifted();
 }
 
 void TouchDispatcher::touchesMoved(const std::vector<TouchPoint>& points)
@@ -199,44 +214,45 @@ void TouchDispatcher::touchesMoved(const std::vector<TouchPoint>& points)
         touches.push_back(it->second.get());
     }
     dispatch(Phase::Moved, touches);
+    releaseLifted();
 }
 
 void TouchDispatcher::touchesEnded(const std::vector<TouchPoint>& points)
 {
     if (!m_dispatchEvents) {
-        m_touches.clear();
+        forgetAllTouches();
         return;
     }
     std::vector<Touch*> touches;
-    std::vector<std::unique_ptr<Touch>> lifted;
     for (const TouchPoint& p : points) {
         auto it = m_touches.find(p.id);
         if (it == m_touches.end()) continue;
         it->second->moveTo(p.window);
         touches.push_back(it->second.get());
-        lifted.push_back(std::move(it->second));
+        m_lifted.push_back(std::move(it->second));
         m_touches.erase(it);
     }
     dispatch(Phase::Ended, touches);
+    releaseLifted();
 }
 
 void TouchDispatcher::touchesCancelled(const std::vector<TouchPoint>& points)
 {
     if (!m_dispatchEvents) {
-        m_touches.clear();
+        forgetAllTouches();
         return;
     }
     std::vector<Touch*> touches;
-    std::vector<std::unique_ptr<Touch>> lifted;
     for (const TouchPoint& p : points) {
         auto it = m_touches.find(p.id);
         if (it == m_touches.end()) continue;
         it->second->moveTo(p.window);
         touches.push_back(it->second.get());
-        lifted.push_back(std::move(it->second));
+        m_lifted.push_back(std::move(it->second));
         m_touches.erase(it);
     }
     dispatch(Phase::Cancelled, touches);
+    releaseLifted();
 }
 
 } // namespace kite

@@ -70,11 +70,15 @@ private:
     template <typename Match> void markRemoved(Match match);
     void dispatch(Phase phase, const std::vector<Touch*>& touches);
     void applyPending();
+    void forgetAllTouches();
+    void releaseLifted();
 
     std::vector<std::unique_ptr<Handler>> m_targeted;
     std::vector<std::unique_ptr<Handler>> m_standard;
     std::vector<std::unique_ptr<Handler>> m_pendingAdds;
     std::map<int, std::unique_ptr<Touch>> m_touches;
+    // Fingers that lifted, kept until no dispatch is running any more.
+    std::vector<std::unique_ptr<Touch>> m_lifted;
     bool m_dispatchEvents = true;
     int m_locked = 0;
 };

@@ -175,6 +175,19 @@ TEST_F(InputTest, SwitchingDispatchOffCancelsTheFingersDownAndDropsEventsUntilOn
     down(1, { 10, 10 });
     up(1, { 10, 10 });
     EXPECT_EQ(log, (Log { "scroller began 1", "layer all began 1", "scroller ended 1", "layer all ended 1" }));
+
+    // Switched off by a handler in the middle of a dispatch: the touch being handed round stays
+    // valid for the handlers after it.
+    auto* first = LoggingLayer::targeted(&log, "first", -200, false, true);
+    first->onBegan = [&] { touches().setDispatchEvents(false); };
+    scene->addChild(first);
+    log.clear();
+    down(4, { 40, 40 });
+    EXPECT_EQ(log,
+        (Log { "first began 4", "layer all cancelled 4", "scroller began 4", "layer all began 4" }));
+    EXPECT_EQ(touches().activeTouchCount(), 0u);
+    first->onBegan = {};
+    touches().setDispatchEvents(true);
 }
 
 TEST_F(InputTest, TouchesKeepTheirStartPreviousAndViewLocations)
