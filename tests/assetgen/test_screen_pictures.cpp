@@ -1,5 +1,6 @@
-// The title screen's pictures as the 320 x 480 window shows them: the buttons at the averaged factor
-// they rest at, the title bobbing above the play button, the zorbu beside it.
+// The title screen's and the activities' pictures as the 320 x 480 window shows them: the title's buttons at
+// the averaged factor they rest at, the title bobbing above the play button, the zorbu beside it, and
+// the stretched backgrounds.
 
 #include "AssetTestHelpers.h"
 
@@ -121,7 +122,7 @@ TEST(TitlePictures, ButtonsAtRestFitBetweenTitleZorbuAndEachOther)
 // inside the layer's x scale 0.95, y scale fy): the whole scene lies in that band, and outside it each
 // row goes on in one colour, so that nothing is drawn where it is never seen and the band's edges are
 // seamless.
-TEST(TitlePictures, BackgroundScenesLieInTheBandTheWindowShows)
+TEST(BackgroundPictures, ScenesLieInTheBandTheWindowShows)
 {
     for (const char* name : { "mainScreenbackground.png", "HAIR_SALON_Background.png", "spa_background.png",
              "makeUp_BG.png", "dressUp_Background.png" }) {
