@@ -1,6 +1,6 @@
-// The title screen's and the activities' pictures as the 320 x 480 window shows them: the title's buttons at
-// the averaged factor they rest at, the title bobbing above the play button, the zorbu beside it, and
-// the stretched backgrounds.
+// The title screen's and the activities' pictures as the 320 x 480 window shows them: the title's
+// buttons at the averaged factor they rest at, the title bobbing above the play button, the zorbu
+// beside it, and the stretched backgrounds.
 
 #include "AssetTestHelpers.h"
 
