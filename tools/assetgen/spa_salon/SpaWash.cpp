@@ -212,7 +212,7 @@ void drawBubbles(cairo_t* cr, int w, int h)
 }
 
 // The spa zorbu's hair: the head above the brow line (tilted with the head) and, beside the eyes, down
-// to their middle. The shampoo foam covers it and the hair dirt keeps well inside it, so that full foam
+// to their middle. The shampoo foam covers it and the hair dirt keeps inside it, so that full foam
 // hides all the dirt that the shower then rinses off with it. `inset` shrinks the region.
 double browLine(double x) { return 930 + (x - kSpa.headCentre.x) * std::tan(radians(kSpa.tilt)); }
 double eyeLine(double x) { return kSpa.leftEye.y + (x - kSpa.leftEye.x) * std::tan(radians(kSpa.tilt)); }
@@ -251,6 +251,8 @@ double fitUnderFoam(Vec2 c, double r, double reach, double clip, const std::func
     }
     return 0;
 }
+
+constexpr double kNoClip = 1e9; // for blobs drawn whole, not cut by the head's outline
 
 // Hair dirt the hair foam hides: above the hair line and at most a little past the head's outline.
 bool hairFoamHides(Vec2 d)
@@ -323,7 +325,7 @@ void drawHairDirt(cairo_t* cr, int w, int h)
     // ... with mud splats on them, a leaf and a twig caught in the fur.
     for (auto [x, y, r, seed] : { std::tuple { 292.0, 958.0, 19.0, 1 }, std::tuple { 376.0, 968.0, 17.0, 2 },
              std::tuple { 222.0, 902.0, 14.0, 3 } })
-        if (const double fit = fitUnderFoam({ x, y }, r, 1.7, 1e9, hairFoamHides); fit > 0)
+        if (const double fit = fitUnderFoam({ x, y }, r, 1.7, kNoClip, hairFoamHides); fit > 0)
             mudSplat(cr, at.px({ x, y }).x, at.px({ x, y }).y, fit, seed);
     const Vec2 leaf = at.px({ 334, 972 });
     cairo_save(cr);
