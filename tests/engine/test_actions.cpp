@@ -294,6 +294,22 @@ TEST_F(ActionTest, CallsInSequencesAndSpawnsRunOnceWhenReached)
     EXPECT_NEAR(node->getPositionX(), 20.f, 1e-3f);
 }
 
+TEST_F(ActionTest, HideShowAndPlaceTakeEffectWhenReached)
+{
+    Node* node = freshNode();
+    node->runAction(Sequence::createWith(Hide::create(), DelayTime::create(0.1f), Show::create(),
+        Place::create({ 5, 6 }), DelayTime::create(0.1f), Hide::create()));
+    frames(1);
+    EXPECT_FALSE(node->isVisible());
+    EXPECT_EQ(node->getPosition(), (Vec2 { 10, 20 }));
+    frames(5);
+    EXPECT_TRUE(node->isVisible());
+    EXPECT_EQ(node->getPosition(), (Vec2 { 5, 6 }));
+    frames(6);
+    EXPECT_FALSE(node->isVisible());
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionTest, SpawnLastsAsLongAsItsLongestPart)
 {
     Node* node = freshNode();
