@@ -100,8 +100,7 @@ void Node::addChild(Node* child, int z)
 
 void Node::addChild(Node* child, int z, int tag)
 {
-    if (!child || child->m_parent)
-        return; // a node has one parent; adding it twice would corrupt the tree
+    if (!child || child->m_parent) return; // a node has one parent; adding it twice would corrupt the tree
     for (const Node* up = this; up; up = up->m_parent)
         if (up == child) return; // a node inside its own subtree would be a loop
     child->retain();

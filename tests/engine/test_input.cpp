@@ -174,7 +174,8 @@ TEST_F(InputTest, SwitchingDispatchOffCancelsTheFingersDownAndDropsEventsUntilOn
     touches().setDispatchEvents(true);
     down(1, { 10, 10 });
     up(1, { 10, 10 });
-    EXPECT_EQ(log, (Log { "scroller began 1", "layer all began 1", "scroller ended 1", "layer all ended 1" }));
+    EXPECT_EQ(
+        log, (Log { "scroller began 1", "layer all began 1", "scroller ended 1", "layer all ended 1" }));
 
     // Switched off by a handler in the middle of a dispatch: the touch being handed round stays
     // valid for the handlers after it.
@@ -183,8 +184,8 @@ TEST_F(InputTest, SwitchingDispatchOffCancelsTheFingersDownAndDropsEventsUntilOn
     scene->addChild(first);
     log.clear();
     down(4, { 40, 40 });
-    EXPECT_EQ(log,
-        (Log { "first began 4", "layer all cancelled 4", "scroller began 4", "layer all began 4" }));
+    EXPECT_EQ(
+        log, (Log { "first began 4", "layer all cancelled 4", "scroller began 4", "layer all began 4" }));
     EXPECT_EQ(touches().activeTouchCount(), 0u);
     first->onBegan = {};
     touches().setDispatchEvents(true);
@@ -296,12 +297,10 @@ TEST_F(InputTest, MenuHitsFollowSquashedAndTurnedAncestors)
         Log fired;
     };
     const Tap taps[] = {
-        { { 160, 360 }, { "squashed fired" } },
-        { { 160, 369 }, { "squashed fired" } },
+        { { 160, 360 }, { "squashed fired" } }, { { 160, 369 }, { "squashed fired" } },
         { { 160, 372 }, {} }, // above the squashed item
         { { 160, 240 }, {} }, // where it would be without the squash
-        { { 100, 50 }, { "turned fired" } },
-        { { 100, 68 }, { "turned fired" } },
+        { { 100, 50 }, { "turned fired" } }, { { 100, 68 }, { "turned fired" } },
         { { 115, 50 }, {} }, // beside the turned item
         { { 150, 100 }, {} }, // where the menu would be without the turn
     };

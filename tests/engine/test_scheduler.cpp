@@ -253,8 +253,8 @@ TEST_F(NodeScheduleTest, ANodeTakenOutWithoutCleanupTakesItsCallbacksAndActionsW
     Scheduler& scheduler = *Director::shared().getScheduler();
     EXPECT_FALSE(scheduler.isScheduled("tick", gone));
     EXPECT_FALSE(scheduler.isTargetPaused(gone));
-    EXPECT_EQ(Director::shared().getActionManager()->numberOfRunningActionsInTarget(
-                  static_cast<const Node*>(gone)),
+    EXPECT_EQ(
+        Director::shared().getActionManager()->numberOfRunningActionsInTarget(static_cast<const Node*>(gone)),
         0u);
 }
 
