@@ -18,7 +18,9 @@ constexpr double kSpeedUp = 1.10;
 constexpr int kRate = 132; // words per minute before the speed-up
 constexpr int kPitch = 72; // 0..99
 constexpr int kRange = 75; // intonation range, 0..99
-const char* const kVoice = "en-us+f4";
+// The f2 variant: after the speed-up it is as high and bright as f4, and its words are easier to
+// tell apart (f4 blurs "Wow, I look so good" towards "Oh, water for gargle").
+const char* const kVoice = "en-us+f2";
 
 int collect(short* wav, int count, espeak_EVENT* events)
 {
