@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -58,6 +59,10 @@ GameRun runGame(const std::string& script, const RunOptions& options)
                                       shellQuote(run.folder.string()), shellQuote(QUILLIMO_GAME_BINARY));
     for (const auto& argument : options.arguments)
         command += " " + shellQuote(argument);
+    // Test runs never reach the real analytics service: without an endpoint of the test's own,
+    // the hits are switched off.
+    if (std::find(options.arguments.begin(), options.arguments.end(), "--analytics-endpoint") == options.arguments.end())
+        command += " --analytics-endpoint ''";
     command += " 2> stderr.txt";
     const int status = std::system(command.c_str());
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

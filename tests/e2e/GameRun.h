@@ -30,7 +30,9 @@ struct GameRun {
 };
 
 struct RunOptions {
-    std::vector<std::string> arguments; // besides --headless, --script, --events, --writable
+    // Besides --headless, --script, --events, --writable; without an --analytics-endpoint of its
+    // own a run sends no analytics hits.
+    std::vector<std::string> arguments;
     std::string name;                   // folder name under the test's temporary root
 };
 
