@@ -219,24 +219,18 @@ void TouchDispatcher::touchesMoved(const std::vector<TouchPoint>& points)
 
 void TouchDispatcher::touchesEnded(const std::vector<TouchPoint>& points)
 {
-    if (!m_dispatchEvents) {
-        forgetAllTouches();
-        return;
-    }
-    std::vector<Touch*> touches;
-    for (const TouchPoint& p : points) {
-        auto it = m_touches.find(p.id);
-        if (it == m_touches.end()) continue;
-        it->second->moveTo(p.window);
-        touches.push_back(it->second.get());
-        m_lifted.push_back(std::move(it->second));
-        m_touches.erase(it);
-    }
-    dispatch(Phase::Ended, touches);
-    releaseLifted();
+    finishTouches(Phase::Ended, points);
 }
 
 void TouchDispatcher::touchesCancelled(const std::vector<TouchPoint>& points)
+{
+    finishTouches(Phase::Cancelled, points);
+}
+
+// Lifted and cancelled fingers end the same way: their touches leave the set of fingers down but
+// stay alive until no dispatch is running, so handlers after the one that ended them still get
+// valid touches.
+void TouchDispatcher::finishTouches(Phase phase, const std::vector<TouchPoint>& points)
 {
     if (!m_dispatchEvents) {
         forgetAllTouches();
@@ -251,7 +245,7 @@ void TouchDispatcher::touchesCancelled(const std::vector<TouchPoint>& points)
         m_lifted.push_back(std::move(it->second));
         m_touches.erase(it);
     }
-    dispatch(Phase::Cancelled, touches);
+    dispatch(phase, touches);
     releaseLifted();
 }
 

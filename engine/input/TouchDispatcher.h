@@ -68,6 +68,7 @@ private:
 
     void add(std::vector<std::unique_ptr<Handler>>& list, std::unique_ptr<Handler> handler);
     template <typename Match> void markRemoved(Match match);
+    void finishTouches(Phase phase, const std::vector<TouchPoint>& points);
     void dispatch(Phase phase, const std::vector<Touch*>& touches);
     void applyPending();
     void forgetAllTouches();
