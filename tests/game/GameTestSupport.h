@@ -10,6 +10,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -17,6 +18,7 @@
 #include "tests/engine/GlTestContext.h"
 #include "tests/engine/ServiceTestHelpers.h"
 
+#include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -24,6 +26,14 @@
 #include <vector>
 
 namespace game::test {
+
+// Requests to the test's own server on 127.0.0.1 go straight there, whatever proxy the machine
+// has configured.
+struct DirectLocalHttp {
+    kite::test::ScopedEnv noProxy { "no_proxy", "*" };
+    kite::test::ScopedEnv noHttpProxy { "http_proxy", nullptr };
+    kite::test::ScopedEnv noAllProxy { "ALL_PROXY", nullptr };
+};
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
@@ -66,6 +76,17 @@ protected:
     }
     // Whole frames covering `seconds`.
     static void seconds(float s) { frames(static_cast<int>(std::lround(s / kFrame))); }
+    // Frames until the HTTP client has nothing out (responses reach their callbacks inside a
+    // frame), then one more.
+    static void framesUntilAnswered()
+    {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (kite::HttpClient::shared().pendingCount() > 0) {
+            ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the request never came back";
+            frames(1);
+        }
+        frames(1);
+    }
 
     std::vector<nlohmann::json> eventsOf(std::string_view type) const
     {

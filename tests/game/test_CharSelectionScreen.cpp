@@ -212,15 +212,10 @@ TEST_F(CharSelectionScreenTest, SetUpCallsTheJavaSideInOrderAndSquashesAtOnce)
 TEST_F(CharSelectionScreenTest, SendsOneAnalyticsHitForTheSelection)
 {
     kite::test::HttpTestServer server;
-    kite::test::ScopedEnv noProxy { "no_proxy", "*" };
-    kite::test::ScopedEnv noHttpProxy { "http_proxy", nullptr };
+    game::test::DirectLocalHttp directLocalHttp;
     GoogleAnalytics::setCollectEndpoint(server.url("/ok/collect"));
     ASSERT_NE(open(), nullptr);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (kite::HttpClient::shared().pendingCount() > 0) {
-        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the hit never came back";
-        frames(1);
-    }
+    framesUntilAnswered();
     const std::vector<std::string> lines = server.requestLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("&cd=CharSelectionScreen&qt=2500&z=185 HTTP/1.1"), std::string::npos) << lines[0];

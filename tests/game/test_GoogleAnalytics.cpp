@@ -45,17 +45,6 @@ protected:
         analytics->call_google_analytics(name);
     }
 
-    // Frames until the client has nothing out: responses reach their callbacks inside a frame.
-    void framesUntilAnswered()
-    {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (kite::HttpClient::shared().pendingCount() > 0) {
-            ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the request never came back";
-            frames(1);
-        }
-        frames(1);
-    }
-
     // The response lines the game wrote, in their order (the client's error text cut off).
     std::vector<std::string> responseLines() const
     {
@@ -70,9 +59,7 @@ protected:
         return out;
     }
 
-    kite::test::ScopedEnv noProxy { "no_proxy", "*" };
-    kite::test::ScopedEnv noHttpProxy { "http_proxy", nullptr };
-    kite::test::ScopedEnv noAllProxy { "ALL_PROXY", nullptr };
+    game::test::DirectLocalHttp directLocalHttp;
     kite::Scene* scene = nullptr;
     kite::Layer* screen = nullptr;
 };

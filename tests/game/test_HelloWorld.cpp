@@ -188,15 +188,10 @@ TEST_F(HelloWorldTest, SetUpPlacesEveryPictureOfTheLayoutInTheWindow)
 TEST_F(HelloWorldTest, SendsOneAnalyticsHitForTheTitleScreen)
 {
     kite::test::HttpTestServer server;
-    kite::test::ScopedEnv noProxy { "no_proxy", "*" };
-    kite::test::ScopedEnv noHttpProxy { "http_proxy", nullptr };
+    game::test::DirectLocalHttp directLocalHttp;
     GoogleAnalytics::setCollectEndpoint(server.url("/ok/collect"));
     ASSERT_NE(open(), nullptr);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (kite::HttpClient::shared().pendingCount() > 0) {
-        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the hit never came back";
-        frames(1);
-    }
+    framesUntilAnswered();
     const std::vector<std::string> lines = server.requestLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("GET /ok/collect?v=1&", 0), 0u) << lines[0];
