@@ -39,9 +39,30 @@ const char* family(Font font)
 void selectFont(cairo_t* cr, const TextStyle& style)
 {
     cairo_select_font_face(cr, family(style.font), CAIRO_FONT_SLANT_NORMAL,
-                           style.font == Font::Rounded ? CAIRO_FONT_WEIGHT_BOLD
-                                                       : CAIRO_FONT_WEIGHT_NORMAL);
+        style.font == Font::Rounded ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, style.size);
+}
+
+// An ellipse filled with `c`, from `alpha` at its centre through `alpha * midShare` at `mid` of the
+// radius to clear at its rim. A degenerate ellipse draws nothing (a zero scale would put cairo in
+// an error state for the rest of the picture).
+void fillFadingEllipse(
+    cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double alpha, double mid, double midShare)
+{
+    if (rx <= 0 || ry <= 0) return;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    addStop(p, 0, c, alpha);
+    addStop(p, mid, c, alpha * midShare);
+    addStop(p, 1, c, 0);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
 }
 
 } // namespace
@@ -49,7 +70,7 @@ void selectFont(cairo_t* cr, const TextStyle& style)
 Rgb mix(Rgb a, Rgb b, double t)
 {
     t = clamp01(t);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+    return { a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t };
 }
 
 Rgb lighter(Rgb c, double amount) { return mix(c, palette::white, amount); }
@@ -59,7 +80,7 @@ Rgb darker(Rgb c, double amount) { return mix(c, palette::plum, amount); }
 Rgb calm(Rgb c, double amount)
 {
     const double grey = (c.r + c.g + c.b) / 3.0;
-    const Rgb desaturated = mix(c, Rgb{grey, grey, grey}, amount * 0.5);
+    const Rgb desaturated = mix(c, Rgb { grey, grey, grey }, amount * 0.5);
     return lighter(desaturated, amount);
 }
 
@@ -67,7 +88,7 @@ void setColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r,
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius)
 {
-    radius = std::min({radius, w / 2, h / 2});
+    radius = std::min({ radius, w / 2, h / 2 });
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w - radius, y + radius, radius, -pi / 2, 0);
     cairo_arc(cr, x + w - radius, y + h - radius, radius, 0, pi / 2);
@@ -78,8 +99,7 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double rad
 
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
 {
-    if (rx <= 0 || ry <= 0)
-        return;
+    if (rx <= 0 || ry <= 0) return;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
@@ -91,8 +111,7 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
 
 void circle(cairo_t* cr, double cx, double cy, double r) { ellipse(cr, cx, cy, r, r); }
 
-void blob(cairo_t* cr, double cx, double cy, double rx, double ry, int bumps, double bumpDepth,
-          double phase)
+void blob(cairo_t* cr, double cx, double cy, double rx, double ry, int bumps, double bumpDepth, double phase)
 {
     bumps = std::max(bumps, 3);
     cairo_new_sub_path(cr);
@@ -106,14 +125,13 @@ void blob(cairo_t* cr, double cx, double cy, double rx, double ry, int bumps, do
         const double x1 = cx + rx * std::cos(a1), y1 = cy + ry * std::sin(a1);
         const double bulge = 1.0 + bumpDepth;
         const double xm = cx + rx * bulge * std::cos(am), ym = cy + ry * bulge * std::sin(am);
-        if (i == 0)
-            cairo_move_to(cr, x0, y0);
+        if (i == 0) cairo_move_to(cr, x0, y0);
         // Quadratic-looking bump through the outer point, as a cubic with both handles near it.
         const double k = 0.9;
         cairo_curve_to(cr, x0 + (xm - x0) * k + (x0 - cx) * bumpDepth * 0.6,
-                       y0 + (ym - y0) * k + (y0 - cy) * bumpDepth * 0.6,
-                       x1 + (xm - x1) * k + (x1 - cx) * bumpDepth * 0.6,
-                       y1 + (ym - y1) * k + (y1 - cy) * bumpDepth * 0.6, x1, y1);
+            y0 + (ym - y0) * k + (y0 - cy) * bumpDepth * 0.6,
+            x1 + (xm - x1) * k + (x1 - cx) * bumpDepth * 0.6,
+            y1 + (ym - y1) * k + (y1 - cy) * bumpDepth * 0.6, x1, y1);
     }
     cairo_close_path(cr);
 }
@@ -176,8 +194,7 @@ void fillSoft(cairo_t* cr, Rgb base, double alpha)
     double x0, y0, x1, y1;
     cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
     const double w = x1 - x0, h = y1 - y0;
-    if (w <= 0 || h <= 0)
-        return;
+    if (w <= 0 || h <= 0) return;
     const double lx = x0 + w * 0.32, ly = y0 + h * 0.25;
     const double reach = std::hypot(std::max(lx - x0, x1 - lx), std::max(ly - y0, y1 - ly));
     cairo_pattern_t* p = cairo_pattern_create_radial(lx, ly, reach * 0.05, lx, ly, reach * 1.02);
@@ -226,21 +243,7 @@ void shape(cairo_t* cr, const std::function<void()>& build, Rgb base, double out
 
 void glossyHighlight(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha)
 {
-    if (rx <= 0 || ry <= 0)
-        return;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    addStop(p, 0, palette::white, alpha);
-    addStop(p, 0.6, palette::white, alpha * 0.7);
-    addStop(p, 1, palette::white, 0);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    cairo_restore(cr);
+    fillFadingEllipse(cr, cx, cy, rx, ry, palette::white, alpha, 0.6, 0.7);
 }
 
 void sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c)
@@ -257,19 +260,7 @@ void sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c)
 
 void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha)
 {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    addStop(p, 0, palette::plum, alpha);
-    addStop(p, 0.7, palette::plum, alpha * 0.6);
-    addStop(p, 1, palette::plum, 0);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    cairo_restore(cr);
+    fillFadingEllipse(cr, cx, cy, rx, ry, palette::plum, alpha, 0.7, 0.6);
 }
 
 void roundButton(cairo_t* cr, double cx, double cy, double r, Rgb face)
@@ -327,7 +318,7 @@ Vec2 measureText(cairo_t* cr, std::string_view utf8, const TextStyle& style)
     cairo_text_extents_t e;
     cairo_text_extents(cr, s.c_str(), &e);
     cairo_restore(cr);
-    return {e.width + style.outline, e.height + style.outline};
+    return { e.width + style.outline, e.height + style.outline };
 }
 
 void text(cairo_t* cr, std::string_view utf8, double cx, double cy, const TextStyle& style)
@@ -361,8 +352,7 @@ void text(cairo_t* cr, std::string_view utf8, double cx, double cy, const TextSt
         cairo_stroke_preserve(cr);
     }
     if (style.shaded)
-        fillVertical(cr, y + e.y_bearing, lighter(style.fill, 0.55), y + e.y_bearing + e.height,
-                     style.fill);
+        fillVertical(cr, y + e.y_bearing, lighter(style.fill, 0.55), y + e.y_bearing + e.height, style.fill);
     else
         fillFlat(cr, style.fill);
     cairo_new_path(cr);
