@@ -14,6 +14,7 @@
 #include "engine/render/PngCodec.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "tests/engine/GlTestContext.h"
 #include "tests/engine/ServiceTestHelpers.h"
@@ -76,6 +77,14 @@ protected:
     }
     // Whole frames covering `seconds`.
     static void seconds(float s) { frames(static_cast<int>(std::lround(s / kFrame))); }
+    // The running scene's one layer as a `ScreenLayer`, or null when another screen runs.
+    template <typename ScreenLayer>
+    static ScreenLayer* runningScreen()
+    {
+        kite::Scene* scene = kite::Director::shared().getRunningScene();
+        if (!scene || scene->getChildrenCount() != 1) return nullptr;
+        return dynamic_cast<ScreenLayer*>(scene->getChildren()[0]);
+    }
     // Frames until the HTTP client has nothing out (responses reach their callbacks inside a
     // frame), then one more.
     static void framesUntilAnswered()

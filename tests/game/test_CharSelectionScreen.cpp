@@ -103,12 +103,7 @@ protected:
         kite::Director::shared().runWithScene(CharSelectionScreen::scene());
         return running();
     }
-    static CharSelectionScreen* running()
-    {
-        kite::Scene* scene = kite::Director::shared().getRunningScene();
-        if (!scene || scene->getChildrenCount() != 1) return nullptr;
-        return dynamic_cast<CharSelectionScreen*>(scene->getChildren()[0]);
-    }
+    static CharSelectionScreen* running() { return runningScreen<CharSelectionScreen>(); }
     // Opened and every button arrived.
     CharSelectionScreen* openAndSettle()
     {

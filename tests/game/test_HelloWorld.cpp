@@ -79,12 +79,7 @@ protected:
         kite::Director::shared().runWithScene(HelloWorld::scene());
         return running();
     }
-    static HelloWorld* running()
-    {
-        kite::Scene* scene = kite::Director::shared().getRunningScene();
-        if (!scene || scene->getChildrenCount() != 1) return nullptr;
-        return dynamic_cast<HelloWorld*>(scene->getChildren()[0]);
-    }
+    static HelloWorld* running() { return runningScreen<HelloWorld>(); }
 
     std::vector<nlohmann::json> sounds(const std::string& op) const
     {

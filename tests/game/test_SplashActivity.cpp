@@ -21,12 +21,7 @@ protected:
         ASSERT_NE(splash, nullptr);
     }
 
-    static SplashActivity* runningSplash()
-    {
-        kite::Scene* scene = kite::Director::shared().getRunningScene();
-        if (!scene || scene->getChildrenCount() != 1) return nullptr;
-        return dynamic_cast<SplashActivity*>(scene->getChildren()[0]);
-    }
+    static SplashActivity* runningSplash() { return runningScreen<SplashActivity>(); }
 
     SplashActivity* splash = nullptr;
 };
